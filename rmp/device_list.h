@@ -1,0 +1,30 @@
+// The discovered devices: a singly linked list in ascending order of IPv4 address, then serial
+// number, and the array of its records in that order that everything above addresses by index.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "quor_device.h"
+
+// 0 when `a` sorts before `b`, 1 when it does not, 2 when either is missing.
+std::uint8_t device_cmp(const quor_device* a, const quor_device* b);
+
+// Links the record into the list, which then owns it: 1 inserted; 0 when there is no memory for the
+// node or a comparison met a missing record; -1 when no record is given.
+int InsertDevice(std::unique_ptr<quor_device> record);
+
+// Rebuilds the array from the list: the number of devices, or -1 when memory runs out (the array is
+// then gone and the count 0).
+int BuildDevicesList();
+
+// Frees every node and its record; returns 1.
+int FreeList();
+// FreeList, and the array and count too.
+void ClearDevicesArray();
+
+// The array: `scanned_count` records in list order, valid until the next clear.
+int scanned_device_count();
+const quor_device* scanned_device(int index);
+// Whether a listed device has this RMP address.
+bool device_listed(std::uint32_t rmp_address);

@@ -1,0 +1,71 @@
+// Discovery: broadcast the poll and collect replies until half a second passes without any.
+#include "discovery.h"
+
+#include <array>
+#include <memory>
+#include <new>
+
+#include "device_list.h"
+#include "poll_reply.h"
+#include "rmpadmin.h"
+
+namespace {
+
+constexpr long kScanSilenceUs = 500'000;
+
+const std::array<std::int32_t, 5> converter_utility_actor = {20, 1, 1, 2, 0};
+
+template <std::size_t First, std::size_t Count>
+std::span<const std::int32_t, Count> Words(int index) {
+  return std::span(QUOR_GetDevice(index)->words).template subspan<First, Count>();
+}
+
+}  // namespace
+
+std::uint8_t QUOR_OpenCommunication() {
+  switch (RMP_OpenCommunication()) {
+    case 0:
+      return QUOR_OK;
+    case -1:
+      return QUOR_NO_OWN_ADDRESS;
+    default:
+      return QUOR_SOCKET_FAILED;
+  }
+}
+
+std::uint8_t QUOR_CloseCommunication() {
+  RMP_CloseCommunication();
+  return QUOR_OK;
+}
+
+void QUOR_ClearScan() { ClearDevicesArray(); }
+
+std::uint8_t QUOR_Scan() {
+  RMP_SendPoll();
+  std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
+  for (;;) {
+    const int n = RMP_Receive(kScanSilenceUs, buffer);
+    if (n < 0) return QUOR_SOCKET_FAILED;
+    if (n == 0) return QUOR_OK;
+    std::optional<quor_device> reply =
+        quor_read_poll_reply(std::span(buffer).first(static_cast<std::size_t>(n)));
+    if (!reply || device_listed(reply->rmp_address)) continue;
+    std::unique_ptr<quor_device> record(new (std::nothrow) quor_device(*reply));
+    if (!record) return QUOR_NO_MEMORY;
+    if (InsertDevice(std::move(record)) != 1) return QUOR_NO_MEMORY;
+    if (BuildDevicesList() == -1) return QUOR_NO_MEMORY;
+  }
+}
+
+int QUOR_GetScannedCount() { return scanned_device_count(); }
+const quor_device* QUOR_GetDevice(int index) { return scanned_device(index); }
+std::uint32_t QUOR_GetDeviceRMPAddr(int index) { return QUOR_GetDevice(index)->rmp_address; }
+const char* QUOR_GetDeviceSerialNumber(int index) { return QUOR_GetDevice(index)->serial_number.data(); }
+std::span<const std::uint8_t, 4> QUOR_GetDeviceIPAddr(int index) { return QUOR_GetDevice(index)->ip_address; }
+std::span<const std::uint8_t, 6> QUOR_GetDeviceMACAddr(int index) { return QUOR_GetDevice(index)->mac_address; }
+const char* QUOR_GetDeviceStationName(int index) { return QUOR_GetDevice(index)->station_name.data(); }
+std::span<const std::int32_t, 4> QUOR_GetQDHardwareComponent(int index) { return Words<0, 4>(index); }
+std::span<const std::int32_t, 4> QUOR_GetQDImageComponent(int index) { return Words<4, 4>(index); }
+std::span<const std::int32_t, 5> QUOR_GetConverterUtilityActor() { return converter_utility_actor; }
+std::span<const std::int32_t, 5> QUOR_GetConverterUtilitySupplier(int index) { return Words<8, 5>(index); }
+std::span<const std::int32_t, 5> QUOR_GetHardwareImageSupplier(int index) { return Words<13, 5>(index); }

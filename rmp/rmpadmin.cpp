@@ -1,0 +1,188 @@
+// The transport's module state and its five operations. Every call blocks for its waits; there is
+// one socket per process and no locking, as everything runs on the GUI thread.
+#include "rmpadmin.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+constexpr int kOpenTries = 150;
+constexpr long kOpenWaitUs = 100'000;
+constexpr int kReceiveRounds = 10;
+
+int rmp_socket = -1;
+sockaddr_in destination{};
+std::uint32_t rmp_serial = 0;
+std::uint32_t rmp_source_address = 0;
+
+sockaddr_in AnyAddress() {
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(RMP_PORT);
+  a.sin_addr.s_addr = htonl(INADDR_ANY);
+  return a;
+}
+
+int CloseAndFail(int status) {
+  close(rmp_socket);
+  rmp_socket = -1;
+  return status;
+}
+
+// The first address the host's name resolves to, top bit cleared; 0 when there is none.
+std::uint32_t rmp_get_own_address() {
+  char name[256] = {};
+  if (gethostname(name, sizeof name - 1) != 0) return 0;
+  const hostent* host = gethostbyname(name);
+  if (host == nullptr || host->h_addrtype != AF_INET || host->h_length != 4 ||
+      host->h_addr_list[0] == nullptr)
+    return 0;
+  const auto* b = reinterpret_cast<const unsigned char*>(host->h_addr_list[0]);
+  const std::uint32_t address = (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) |
+                                (std::uint32_t{b[2]} << 8) | std::uint32_t{b[3]};
+  if (address == 0) return 0;
+  return address & 0x7FFFFFFF;
+}
+
+rmp_addressing NextAddressing(std::uint32_t device) { return {device, rmp_source_address, rmp_serial++}; }
+
+int Send(std::span<const std::uint8_t> packet) {
+  const ssize_t sent = sendto(rmp_socket, packet.data(), packet.size(), 0,
+                              reinterpret_cast<const sockaddr*>(&destination), sizeof destination);
+  if (sent < 0) {
+    std::perror("sendto");
+    return -1;
+  }
+  return 0;
+}
+
+int rmp_send_open_request(std::uint32_t device, std::uint8_t command) {
+  std::array<std::uint8_t, RMP_OPEN_REQUEST_SIZE> packet;
+  rmp_build_open_request(packet, NextAddressing(device), command);
+  return Send(packet);
+}
+
+int rmp_send_data(std::uint32_t device, std::uint8_t command, std::span<const std::uint8_t> data) {
+  std::array<std::uint8_t, RMP_DATA_PACKET_SIZE> packet;
+  if (!rmp_build_data_packet(packet, NextAddressing(device), command, data)) return -1;
+  return Send(packet);
+}
+
+// 0 on success, -1 when the device refused, never answered or a send failed.
+int rmp_open_phase(std::uint32_t device, std::uint8_t command) {
+  std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
+  for (int attempt = 0; attempt < kOpenTries; ++attempt) {
+    if (rmp_send_open_request(device, command) != 0) return -1;
+    for (;;) {
+      const int n = RMP_Receive(kOpenWaitUs, buffer);
+      if (n <= 0) break;  // silence or a receive error: next try
+      switch (rmp_match_open_ack(std::span(buffer).first(static_cast<std::size_t>(n)), device)) {
+        case rmp_ack::accepted:
+          return 0;
+        case rmp_ack::refused:
+          return -1;
+        case rmp_ack::not_an_ack:
+          continue;
+      }
+    }
+  }
+  return -1;
+}
+
+int rmp_data_phase(std::uint32_t device, std::uint8_t command, std::span<const std::uint8_t> request,
+                   std::uint32_t timeout_us, std::span<std::uint8_t> reply) {
+  std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
+  const std::uint32_t tries = rmp_data_tries(timeout_us);
+  for (std::uint32_t attempt = 0; attempt < tries; ++attempt) {
+    if (rmp_send_data(device, command, request) != 0) return -1;
+    for (;;) {
+      const int n = RMP_Receive(static_cast<long>(timeout_us), buffer);
+      if (n < 0) return -1;
+      if (n == 0) break;
+      const auto got =
+          rmp_match_data_reply(std::span(buffer).first(static_cast<std::size_t>(n)), device, reply);
+      if (got) return static_cast<int>(*got);
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+int RMP_OpenCommunication() {
+  destination = AnyAddress();
+  rmp_socket = socket(AF_INET, SOCK_DGRAM, 0);
+  if (rmp_socket < 0) {
+    std::perror("socket");
+    rmp_socket = -1;
+    return -2;
+  }
+  const int on = 1;
+  if (setsockopt(rmp_socket, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0) {
+    std::perror("setsockopt(SO_BROADCAST)");
+    return CloseAndFail(-2);
+  }
+  const sockaddr_in bind_address = AnyAddress();
+  if (bind(rmp_socket, reinterpret_cast<const sockaddr*>(&bind_address), sizeof bind_address) != 0) {
+    std::perror("bind");
+    return CloseAndFail(-2);
+  }
+  const std::uint32_t own = rmp_get_own_address();
+  if (own == 0) return CloseAndFail(-1);
+  rmp_source_address = own;
+  destination.sin_addr.s_addr = htonl(INADDR_BROADCAST);
+  return 0;
+}
+
+int RMP_CloseCommunication() {
+  if (rmp_socket >= 0) close(rmp_socket);
+  rmp_socket = -1;
+  return 0;
+}
+
+// The wait is ppoll rather than select: it has no limit on the descriptor's number. The message
+// keeps the name that users of this tool know.
+int RMP_Receive(long timeout_us, std::span<std::uint8_t, RMP_RECEIVE_SIZE> buffer) {
+  int last = 0;
+  for (int round = 0; round < kReceiveRounds; ++round) {
+    pollfd watched{rmp_socket, POLLIN, 0};
+    const timespec wait{timeout_us / 1'000'000, (timeout_us % 1'000'000) * 1000};
+    const int ready = ppoll(&watched, 1, &wait, nullptr);
+    if (ready < 0) {
+      std::perror("select");
+      return ready;
+    }
+    if (ready == 0) return 0;
+    last = static_cast<int>(recvfrom(rmp_socket, buffer.data(), buffer.size(), 0, nullptr, nullptr));
+    if (last > 0) return last;
+    if (last < 0)
+      std::perror("recvfrom");
+    else
+      std::fputs("recvfrom: zero length read\n", stderr);
+  }
+  return last;
+}
+
+int RMP_SendPoll() {
+  std::array<std::uint8_t, RMP_POLL_SIZE> poll;
+  rmp_build_poll(poll, NextAddressing(RMP_POLL_DESTINATION));
+  return Send(poll);
+}
+
+int RMP_SendCommand(std::uint32_t device, std::uint8_t command, std::span<const std::uint8_t> request,
+                    std::uint32_t timeout_us, std::span<std::uint8_t> reply) {
+  // A wait outside the range would divide by zero or never try; refuse it like an oversized request.
+  if (request.size() > RMP_MAX_REQUEST_DATA || timeout_us == 0 || timeout_us > 15'000'000) return -1;
+  if (rmp_open_phase(device, command) != 0) return -1;
+  return rmp_data_phase(device, command, request, timeout_us, reply);
+}
