@@ -1,0 +1,1 @@
+add_rmp_fuzzer(fuzz_config_reply ${CMAKE_CURRENT_LIST_DIR}/fuzz_config_reply.cpp rmp)
