@@ -1,0 +1,201 @@
+// The QD image reader: one file at a time, module state. Every read names its offset (pread), so
+// no length taken from the file can move a read outside it unnoticed: a read that ends early is 197.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "byte_order.h"
+#include "qd_image.h"
+#include "qd_image_reader.h"
+
+namespace {
+
+constexpr std::array<std::uint8_t, 16> kMagic = {'K', 'V', 'Q', 'Z', 'r', 'm', 'u', 'f',
+                                                 'K', 'v', 'Q', 'z', 'R', 'M', 'U', 'f'};
+constexpr std::size_t kEntrySize = 12;
+constexpr std::uint8_t kInterpretedKind = 3;
+
+struct qd_reader {
+  int fd = -1;
+  off_t boot_block_position = 0;
+  std::uint32_t boot_block_length = 0;
+  std::uint32_t code_length = 0;
+  off_t next_block = 0;
+  std::uint32_t bytes_done = 0;
+};
+qd_reader qd;
+
+// Reads exactly out.size() bytes at `at`, as many reads as it takes.
+bool ReadAt(int fd, off_t at, std::span<std::uint8_t> out) {
+  std::size_t got = 0;
+  while (got < out.size()) {
+    const ssize_t n = pread(fd, out.data() + got, out.size() - got, at + static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    got += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+std::optional<std::uint32_t> Word32At(int fd, off_t at) {
+  std::array<std::uint8_t, 4> b;
+  if (!ReadAt(fd, at, b)) return std::nullopt;
+  return bytes::get32(b, 0);
+}
+
+// Sum of the big-endian words from offset 20 to the end; a tail of 1 to 3 bytes is not summed.
+std::optional<std::uint32_t> SumFrom20(int fd, off_t file_size) {
+  std::vector<std::uint8_t> chunk(64 * 1024);
+  std::uint32_t sum = 0;
+  const off_t end = file_size - (file_size - 20) % 4;
+  for (off_t at = 20; at < end;) {
+    const std::size_t n = static_cast<std::size_t>(std::min<off_t>(end - at, static_cast<off_t>(chunk.size())));
+    if (!ReadAt(fd, at, std::span(chunk).first(n))) return std::nullopt;
+    for (std::size_t i = 0; i < n; i += 4) sum += *bytes::get32(chunk, i);
+    at += static_cast<off_t>(n);
+  }
+  return sum;
+}
+
+struct qd_outputs {
+  qd_id83_record* id83;
+  qd_id_list* id21;
+  qd_id_record* id5;
+  qd_id_record* id20;
+  qd_id_list* id3;
+  qd_id_list* id6;
+  qd_id_list* id4;
+
+  void Clear() const {
+    if (id83) std::fill(id83->begin() + 1, id83->end(), 0);
+    for (qd_id_record* r : {id5, id20})
+      if (r) std::fill(r->begin() + 2, r->end(), 0);
+    for (qd_id_list* l : {id21, id3, id6, id4})
+      if (l) std::fill(l->begin() + 2, l->end(), 0);
+  }
+
+  // The output that class and id select, filled when it is given.
+  void Take(std::uint16_t cls, std::uint16_t id, std::uint16_t a, std::uint16_t b, std::uint16_t c) const {
+    if (cls == 0 && id == 83 && id83) *id83 = {83, a, b, c};
+    if (cls == 1 && id == 5 && id5) *id5 = {5, 0, a, b, c};
+    if (cls == 1 && id == 20 && id20) *id20 = {20, 0, a, b, c};
+    if (cls != 2) return;
+    const std::pair<std::uint16_t, qd_id_list*> lists[] = {{21, id21}, {3, id3}, {6, id6}, {4, id4}};
+    for (auto [list_id, list] : lists) {
+      if (list_id != id || list == nullptr) continue;
+      qd_id_list& l = *list;
+      if (l[2] >= QD_LIST_TRIPLES) return;  // the first five are kept
+      l[0] = id;
+      l[1] = 1;
+      const std::size_t at = 3 + 3 * l[2];
+      l[at] = a, l[at + 1] = b, l[at + 2] = c;
+      ++l[2];
+    }
+  }
+};
+
+// Steps after the checksum: the entries, the two skipped sections, the boot block, the code length.
+std::uint8_t ReadLayout(int fd, const qd_outputs& outputs) {
+  const auto entry_area = Word32At(fd, 20);
+  if (!entry_area) return QD_READ_FAILED;
+  outputs.Clear();
+  off_t at = 24;
+  for (std::uint32_t left = *entry_area; left > 0; left -= kEntrySize) {
+    if (left < kEntrySize) return QD_FORMAT_ERROR;
+    std::array<std::uint8_t, kEntrySize> entry;
+    std::array<std::uint8_t, 2> head;
+    if (!ReadAt(fd, at, head)) return QD_READ_FAILED;
+    if (head[0] != kEntrySize) return QD_FORMAT_ERROR;
+    if (head[1] == kInterpretedKind) {
+      if (!ReadAt(fd, at, entry)) return QD_READ_FAILED;
+      const std::uint16_t cls = *bytes::get16(entry, 2);
+      if (cls > 2) return QD_FORMAT_ERROR;
+      outputs.Take(cls, *bytes::get16(entry, 4), *bytes::get16(entry, 6), *bytes::get16(entry, 8),
+                   *bytes::get16(entry, 10));
+    }
+    at += kEntrySize;
+  }
+  for (int section = 0; section < 2; ++section) {
+    const auto length = Word32At(fd, at);
+    if (!length) return QD_READ_FAILED;
+    at += 4 + static_cast<off_t>(*length);
+  }
+  const auto boot_length = Word32At(fd, at);
+  if (!boot_length) return QD_READ_FAILED;
+  qd.boot_block_position = at + 4;
+  qd.boot_block_length = *boot_length;
+  at += 4 + static_cast<off_t>(*boot_length);
+  const auto code_length = Word32At(fd, at);
+  if (!code_length) return QD_READ_FAILED;
+  qd.code_length = *code_length;
+  qd.next_block = at + 4;
+  qd.bytes_done = 0;
+  return 0;
+}
+
+std::uint8_t OpenAndVerify(const char* path, const qd_outputs& outputs, int& fd) {
+  struct stat st {};
+  if (stat(path, &st) != 0) return QD_NO_FILE;
+  if (!S_ISREG(st.st_mode)) return QD_NOT_OPENABLE;
+  fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return QD_NOT_OPENABLE;
+  std::array<std::uint8_t, 16> magic;
+  if (!ReadAt(fd, 0, magic) || magic != kMagic) return QD_FORMAT_ERROR;
+  const auto stored = Word32At(fd, 16);
+  if (!stored) return QD_READ_FAILED;
+  struct stat opened {};
+  if (fstat(fd, &opened) != 0) return QD_READ_FAILED;
+  const auto sum = SumFrom20(fd, opened.st_size);
+  if (!sum) return QD_READ_FAILED;
+  if (*sum != *stored) return QD_FORMAT_ERROR;
+  return ReadLayout(fd, outputs);
+}
+
+}  // namespace
+
+std::uint8_t QUOR_OpenQDImageFile(const char* path, qd_id83_record* id83, qd_id_list* id21,
+                                  qd_id_record* id5, qd_id_record* id20, qd_id_list* id3,
+                                  qd_id_list* id6, qd_id_list* id4) {
+  QUOR_CloseQDImageFile();
+  int fd = -1;
+  const std::uint8_t status = OpenAndVerify(path, {id83, id21, id5, id20, id3, id6, id4}, fd);
+  if (status != 0) {
+    if (fd >= 0) close(fd);
+    return status;
+  }
+  qd.fd = fd;
+  return 0;
+}
+
+int QUOR_CloseQDImageFile() {
+  if (qd.fd >= 0) close(qd.fd);
+  qd.fd = -1;
+  return 0;
+}
+
+std::uint8_t QUOR_ReadQDImageCodeBlock(qd_code_block block, int* percent) {
+  if (qd.fd < 0) return QD_READ_FAILED;
+  if (qd.code_length - qd.bytes_done <= QD_CODE_BLOCK_SIZE - 1) return QD_END_OF_BLOCKS;
+  if (!ReadAt(qd.fd, qd.next_block, block)) return QD_READ_FAILED;
+  qd.bytes_done += QD_CODE_BLOCK_SIZE;
+  qd.next_block += QD_CODE_BLOCK_SIZE;
+  if (percent != nullptr) {
+    const double share = static_cast<double>(qd.bytes_done) / qd.code_length * 100.0;
+    *percent = std::min(100, static_cast<int>(share));
+  }
+  return 0;
+}
+
+std::uint8_t QUOR_ReadQDBootBlock() { return QD_READ_FAILED; }
+std::uint8_t QUOR_EraseQDBootSector() { return QD_BOOT_SECTOR_STUB; }
+
+std::optional<std::uint32_t> qd_read_closing_total() {
+  if (qd.fd < 0) return std::nullopt;
+  return Word32At(qd.fd, qd.next_block);
+}
