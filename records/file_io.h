@@ -1,0 +1,42 @@
+// Owned file descriptors and whole reads and writes on them, for the release-file reader and its
+// writers. A read that ends early reports how far it got; its caller decides what that means.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "byte_order.h"
+
+namespace fileio {
+
+// Closes the descriptor it holds when it goes; close() does it early and reports the result.
+class unique_fd {
+ public:
+  unique_fd() = default;
+  explicit unique_fd(int fd) : fd_(fd) {}
+  unique_fd(unique_fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  unique_fd& operator=(unique_fd&& other) noexcept;
+  unique_fd(const unique_fd&) = delete;
+  unique_fd& operator=(const unique_fd&) = delete;
+  ~unique_fd() { close(); }
+
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // The result of close(2): 0, or -1 when it fails or nothing is held.
+  int close();
+
+ private:
+  int fd_ = -1;
+};
+
+// Reads until dst is full, the file ends or a read fails; returns the bytes read.
+std::size_t read_full(int fd, bytes::Out dst);
+// Writes src whole unless a write fails; returns the bytes written.
+std::size_t write_full(int fd, bytes::In src);
+// The size of the open file, or none when fstat fails.
+std::optional<std::uint64_t> file_size(int fd);
+
+}  // namespace fileio

@@ -1,0 +1,46 @@
+// The release tree: nodes of components to send, each with an optional gate that decides whether
+// its children apply. Reading, writing and printing a tree, and the walk that collects the
+// components a device needs.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "component.h"
+#include "gate.h"
+
+// Levels of a tree, the root counting as one. A device reports four components and each level's
+// gate tests them once, so real releases nest a handful of levels (hardware, product, software);
+// sixteen leaves room for any of them and keeps the recursion of a damaged file to a few frames.
+// The reader refuses a deeper tree, the writer refuses to write one, and the walk and the printer
+// never go below this level of a tree built in memory.
+inline constexpr int RMU_TREE_MAX_DEPTH = 16;
+
+// The most components that one walk hands on to be sent.
+inline constexpr int RMU_MAX_COMP_LIST = 32;
+
+struct rmu_node {
+  std::uint16_t node_type = 0;  // carried, never interpreted
+  std::vector<component> comps;
+  std::optional<::gate> gate;
+  std::vector<rmu_node> children;
+
+  int comp_count() const { return static_cast<int>(comps.size()); }
+  int child_count() const { return static_cast<int>(children.size()); }
+  bool operator==(const rmu_node&) const = default;
+};
+
+// Reads one node and its children at the descriptor's position; none when the file ends inside
+// the tree, a count promises more than the file holds, or the tree nests too deep.
+std::optional<rmu_node> rmu_tree_read_node(int fd);
+// 0, or -1 when a write falls short or the tree does not fit the file layout.
+int rmu_tree_write_node(int fd, const rmu_node& node);
+// The node's components and gate, then its children indented by two blanks between braces.
+void rmu_tree_print_node(const char* prefix, const rmu_node& node);
+
+// Appends the components to send at out[out_count] and counts them; returns 0. Never writes past
+// out: a tree that selects more leaves out_count above out.size(), and the caller refuses it.
+int rmu_tree_test_node(const rmu_node& node, std::span<const component> device,
+                       std::span<component> out, int& out_count);
