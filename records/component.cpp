@@ -72,21 +72,13 @@ component comp_ntoh_comp(std::span<const std::uint8_t, COMP_WIRE_SIZE> wire) {
   return host;
 }
 
-namespace {
-
-// A value without a row has already printed its miss message; the line shows the number.
-struct NameOf {
-  explicit NameOf(int value) {
-    const char* name = comp_val_to_str(value);
-    if (name != nullptr)
-      std::snprintf(text, sizeof text, "%s", name);
-    else
-      std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(value));
-  }
-  char text[40];
-};
-
-}  // namespace
+comp_printed_name::comp_printed_name(int value) {
+  const char* name = comp_val_to_str(value);
+  if (name != nullptr)
+    std::snprintf(text, sizeof text, "%s", name);
+  else
+    std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(value));
+}
 
 void comp_print_comp(const char* prefix, const component* comp) {
   if (comp == nullptr) {
@@ -95,18 +87,18 @@ void comp_print_comp(const char* prefix, const component* comp) {
   }
   switch (comp->type) {
     case HW_COMP: {
-      NameOf kind(comp->hw_kind()), layout(comp->hw_layout()), stuffing(comp->hw_stuffing());
+      comp_printed_name kind(comp->hw_kind()), layout(comp->hw_layout()), stuffing(comp->hw_stuffing());
       std::printf("%sHW_COMP, %s, %s, %s, S/N %ld\n", prefix, kind.text, layout.text, stuffing.text,
                   static_cast<long>(comp->hw_serial()));
       break;
     }
     case PR_COMP: {
-      NameOf product(comp->product()), vendor(comp->vendor()), options(comp->options());
+      comp_printed_name product(comp->product()), vendor(comp->vendor()), options(comp->options());
       std::printf("%sPR_COMP, %s, %s, %s\n", prefix, product.text, vendor.text, options.text);
       break;
     }
     case SW_COMP: {
-      NameOf sw(comp->sw_component()), option(comp->sw_option());
+      comp_printed_name sw(comp->sw_component()), option(comp->sw_option());
       std::printf("%sSW_COMP, %s, %s, %d.%d\n", prefix, sw.text, option.text, comp->major(),
                   comp->minor());
       break;

@@ -109,6 +109,13 @@ int comp_compare_comp(const component& a, const component& b);
 comp_wire comp_hton_comp(const component& host);
 component comp_ntoh_comp(std::span<const std::uint8_t, COMP_WIRE_SIZE> wire);
 
+// A value's name as printed lines show it: a value without a row has printed its miss message
+// and shows as its number.
+struct comp_printed_name {
+  explicit comp_printed_name(int value);
+  char text[40];
+};
+
 // One line on standard output; a null record prints "<prefix>COMP_NULL".
 void comp_print_comp(const char* prefix, const component* comp);
 

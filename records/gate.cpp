@@ -54,18 +54,6 @@ std::size_t wire_size(const std::optional<gate>& g) {
   }
 }
 
-// Names as the value-name table gives them; a value without a row has printed its miss message
-// and shows as its number.
-struct NameOf {
-  explicit NameOf(std::uint16_t value) {
-    const char* name = comp_val_to_str(value);
-    if (name != nullptr)
-      std::snprintf(text, sizeof text, "%s", name);
-    else
-      std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(value));
-  }
-  char text[40];
-};
 
 }  // namespace
 
@@ -130,15 +118,15 @@ void compat_print_gate(const char* prefix, const std::optional<gate>& g) {
   switch (g->type) {
     case L_GATE: {
       // Every name is looked up before the line starts, so miss messages never split it.
-      NameOf kind(g->kind), sub_kind(g->sub_kind);
+      comp_printed_name kind(g->kind), sub_kind(g->sub_kind);
       std::string values;
-      for (const std::uint16_t value : g->values) values.append(", ").append(NameOf(value).text);
+      for (const std::uint16_t value : g->values) values.append(", ").append(comp_printed_name(value).text);
       std::printf("%sL_GATE, %s, %s, %d%s\n", prefix, kind.text, sub_kind.text, g->count(),
                   values.c_str());
       break;
     }
     case S_GATE: {
-      NameOf kind(g->kind), option(g->option);
+      comp_printed_name kind(g->kind), option(g->option);
       std::printf("%sS_GATE, %s, %s, %d.%d, %d.%d\n", prefix, kind.text, option.text, g->min_major,
                   g->min_minor, g->max_major, g->max_minor);
       break;

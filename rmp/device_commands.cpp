@@ -50,6 +50,20 @@ std::span<const std::uint8_t> Received(const reply_buffer& reply, int n) {
   return std::span(reply).first(static_cast<std::size_t>(std::max(n, 0)));
 }
 
+// A request of the password alone whose reply is data: the reply bytes on status 0, and their
+// count into `length` when it is given.
+std::uint8_t PasswordQuery(int index, const quor_command& command, const char* password,
+                           reply_buffer& reply, std::span<const std::uint8_t>& received, int* length) {
+  quor_request request;
+  request.text(password);
+  int n = 0;
+  const std::uint8_t status = quor_exchange(index, command, request, reply, n);
+  if (status != 0) return status;
+  if (length != nullptr) *length = n;
+  received = Received(reply, n);
+  return status;
+}
+
 }  // namespace
 
 std::uint8_t QUOR_ResetQuor(int index, const char* password) {
@@ -89,15 +103,10 @@ std::uint8_t QUOR_ReadForwardTable(int index, quor_log_text text) {
 std::uint8_t QUOR_ClearEventLog(int index) { return StatusCommand(index, kClearEventLog, nullptr); }
 
 std::uint8_t QUOR_GetRadioType(int index, const char* password, std::span<char> text, int* length) {
-  quor_request request;
-  request.text(password);
   reply_buffer reply;
-  int n = 0;
-  const std::uint8_t status = quor_exchange(index, kGetRadioType, request, reply, n);
-  if (status != 0) return status;
-  if (length != nullptr) *length = n;
-  if (text.empty()) return status;
-  const auto received = Received(reply, n);
+  std::span<const std::uint8_t> received;
+  const std::uint8_t status = PasswordQuery(index, kGetRadioType, password, reply, received, length);
+  if (status != 0 || text.empty()) return status;
   const auto end = std::find(received.begin(), received.end(), std::uint8_t{0});
   const std::size_t kept = std::min<std::size_t>(end - received.begin(), text.size() - 1);
   std::copy_n(received.begin(), kept, text.begin());
@@ -107,14 +116,10 @@ std::uint8_t QUOR_GetRadioType(int index, const char* password, std::span<char> 
 
 std::uint8_t QUOR_GetEncryptionLevel(int index, const char* password, std::span<std::uint8_t> level,
                                      int* length) {
-  quor_request request;
-  request.text(password);
   reply_buffer reply;
-  int n = 0;
-  const std::uint8_t status = quor_exchange(index, kGetEncryptionLevel, request, reply, n);
+  std::span<const std::uint8_t> received;
+  const std::uint8_t status = PasswordQuery(index, kGetEncryptionLevel, password, reply, received, length);
   if (status != 0) return status;
-  if (length != nullptr) *length = n;
-  const auto received = Received(reply, n);
   std::copy_n(received.begin(), std::min(received.size(), level.size()), level.begin());
   return status;
 }
