@@ -1,20 +1,22 @@
-// The device list's module state: the owning list and the array rebuilt from it.
+// The device list's module state. The list is kept as an ordered sequence of owned records: a
+// scan of a thousand devices spent most of its time walking a linked list node by node, once to
+// find each new record's place and again for every rebuild of the array.
 #include "device_list.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
-
-#include "quor_device.h"
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
-struct device_node {
-  std::unique_ptr<quor_device> record;
-  std::unique_ptr<device_node> next;
-};
-
-std::unique_ptr<device_node> list_head;
-std::unique_ptr<const quor_device*[]> scanned_devices;
+// Ascending by IPv4 address, then serial number; each entry owns its record.
+std::vector<std::unique_ptr<quor_device>> device_list;
+// The RMP addresses in the list: every reply of a scan is checked against them.
+std::unordered_set<std::uint32_t> listed_addresses;
+// The records in list order, rebuilt after every insertion: what indexes name.
+std::vector<const quor_device*> scanned_devices;
 int scanned_count = 0;
 
 }  // namespace
@@ -28,56 +30,48 @@ std::uint8_t device_cmp(const quor_device* a, const quor_device* b) {
 
 int InsertDevice(std::unique_ptr<quor_device> record) {
   if (!record) return -1;
-  std::unique_ptr<device_node> node(new (std::nothrow) device_node);
-  if (!node) return 0;
-  node->record = std::move(record);
-  // Before the first node whose record does not sort before the new one: a new record goes before
-  // any equal one.
-  std::unique_ptr<device_node>* place = &list_head;
-  while (*place) {
-    const std::uint8_t order = device_cmp((*place)->record.get(), node->record.get());
-    if (order == 2) return 0;
-    if (order == 1) break;
-    place = &(*place)->next;
+  // Before the first record that does not sort before the new one, so a new record goes before
+  // any equal one. The list is sorted, so that place is found by halving.
+  const auto place = std::partition_point(
+      device_list.begin(), device_list.end(),
+      [&](const std::unique_ptr<quor_device>& listed) { return device_cmp(listed.get(), record.get()) == 0; });
+  try {
+    listed_addresses.insert(record->rmp_address);
+    device_list.insert(place, std::move(record));
+  } catch (const std::bad_alloc&) {
+    return 0;
   }
-  node->next = std::move(*place);
-  *place = std::move(node);
   return 1;
 }
 
 int BuildDevicesList() {
-  int count = 0;
-  for (const device_node* n = list_head.get(); n != nullptr; n = n->next.get()) ++count;
-  scanned_devices.reset(new (std::nothrow) const quor_device*[static_cast<std::size_t>(count) + 1]);
-  if (!scanned_devices) {
+  try {
+    scanned_devices.resize(device_list.size());
+  } catch (const std::bad_alloc&) {
+    scanned_devices = {};
     scanned_count = 0;
     return -1;
   }
-  int i = 0;
-  for (const device_node* n = list_head.get(); n != nullptr; n = n->next.get())
-    scanned_devices[i++] = n->record.get();
-  scanned_count = count;
-  return count;
+  std::transform(device_list.begin(), device_list.end(), scanned_devices.begin(),
+                 [](const std::unique_ptr<quor_device>& d) { return d.get(); });
+  scanned_count = static_cast<int>(device_list.size());
+  return scanned_count;
 }
 
 int FreeList() {
-  // Unlinked one node at a time: a recursive destructor chain could exhaust the stack on a long list.
-  while (list_head) list_head = std::move(list_head->next);
+  device_list.clear();
+  listed_addresses.clear();
   return 1;
 }
 
 void ClearDevicesArray() {
   scanned_count = 0;
   FreeList();
-  scanned_devices.reset();
+  scanned_devices = {};
 }
 
 int scanned_device_count() { return scanned_count; }
 
-const quor_device* scanned_device(int index) { return scanned_devices[index]; }
+const quor_device* scanned_device(int index) { return scanned_devices[static_cast<std::size_t>(index)]; }
 
-bool device_listed(std::uint32_t rmp_address) {
-  for (const device_node* n = list_head.get(); n != nullptr; n = n->next.get())
-    if (n->record->rmp_address == rmp_address) return true;
-  return false;
-}
+bool device_listed(std::uint32_t rmp_address) { return listed_addresses.contains(rmp_address); }

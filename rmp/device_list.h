@@ -1,5 +1,5 @@
-// The discovered devices: a singly linked list in ascending order of IPv4 address, then serial
-// number, and the array of its records in that order that everything above addresses by index.
+// The discovered devices: a list in ascending order of IPv4 address, then serial number, and the
+// array of its records in that order that everything above addresses by index.
 #pragma once
 
 #include <cstdint>
@@ -10,15 +10,15 @@
 // 0 when `a` sorts before `b`, 1 when it does not, 2 when either is missing.
 std::uint8_t device_cmp(const quor_device* a, const quor_device* b);
 
-// Links the record into the list, which then owns it: 1 inserted; 0 when there is no memory for the
-// node or a comparison met a missing record; -1 when no record is given.
+// Puts the record into the list, which then owns it: 1 inserted; 0 when there is no memory for
+// it; -1 when no record is given.
 int InsertDevice(std::unique_ptr<quor_device> record);
 
 // Rebuilds the array from the list: the number of devices, or -1 when memory runs out (the array is
 // then gone and the count 0).
 int BuildDevicesList();
 
-// Frees every node and its record; returns 1.
+// Frees every record of the list; returns 1.
 int FreeList();
 // FreeList, and the array and count too.
 void ClearDevicesArray();

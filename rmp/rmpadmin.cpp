@@ -19,6 +19,9 @@ namespace {
 constexpr int kOpenTries = 150;
 constexpr long kOpenWaitUs = 100'000;
 constexpr int kReceiveRounds = 10;
+// Every device on the segment answers a poll at once; with the kernel's default receive queue a
+// LAN of a thousand devices overflowed it and devices went missing from the list.
+constexpr int kReceiveQueueBytes = 4 * 1024 * 1024;
 
 int rmp_socket = -1;
 sockaddr_in destination{};
@@ -132,6 +135,10 @@ int RMP_OpenCommunication() {
     std::perror("setsockopt(SO_BROADCAST)");
     return CloseAndFail(-2);
   }
+  // Forcing the size needs CAP_NET_ADMIN; without it the request is capped by net.core.rmem_max.
+  // Neither is a set-up failure: a smaller queue still works on a smaller LAN.
+  if (setsockopt(rmp_socket, SOL_SOCKET, SO_RCVBUFFORCE, &kReceiveQueueBytes, sizeof kReceiveQueueBytes) != 0)
+    setsockopt(rmp_socket, SOL_SOCKET, SO_RCVBUF, &kReceiveQueueBytes, sizeof kReceiveQueueBytes);
   const sockaddr_in bind_address = AnyAddress();
   if (bind(rmp_socket, reinterpret_cast<const sockaddr*>(&bind_address), sizeof bind_address) != 0) {
     std::perror("bind");
@@ -151,19 +158,23 @@ int RMP_CloseCommunication() {
 }
 
 // The wait is ppoll rather than select: it has no limit on the descriptor's number. The message
-// keeps the name that users of this tool know.
+// keeps the name that users of this tool know. A datagram already queued is taken without waiting
+// first: a scan drains a thousand replies, and the wait would double its system calls.
 int RMP_Receive(long timeout_us, std::span<std::uint8_t, RMP_RECEIVE_SIZE> buffer) {
   int last = 0;
   for (int round = 0; round < kReceiveRounds; ++round) {
-    pollfd watched{rmp_socket, POLLIN, 0};
-    const timespec wait{timeout_us / 1'000'000, (timeout_us % 1'000'000) * 1000};
-    const int ready = ppoll(&watched, 1, &wait, nullptr);
-    if (ready < 0) {
-      std::perror("select");
-      return ready;
+    last = static_cast<int>(recvfrom(rmp_socket, buffer.data(), buffer.size(), MSG_DONTWAIT, nullptr, nullptr));
+    if (last < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd watched{rmp_socket, POLLIN, 0};
+      const timespec wait{timeout_us / 1'000'000, (timeout_us % 1'000'000) * 1000};
+      const int ready = ppoll(&watched, 1, &wait, nullptr);
+      if (ready < 0) {
+        std::perror("select");
+        return ready;
+      }
+      if (ready == 0) return 0;
+      last = static_cast<int>(recvfrom(rmp_socket, buffer.data(), buffer.size(), 0, nullptr, nullptr));
     }
-    if (ready == 0) return 0;
-    last = static_cast<int>(recvfrom(rmp_socket, buffer.data(), buffer.size(), 0, nullptr, nullptr));
     if (last > 0) return last;
     if (last < 0)
       std::perror("recvfrom");

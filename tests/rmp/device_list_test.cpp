@@ -92,13 +92,16 @@ TEST_F(DeviceList, MissingRecordAndClearing) {
   EXPECT_EQ(BuildDevicesList(), 0);
 }
 
-TEST_F(DeviceList, LongListFreesWithoutRecursion) {
-  for (int i = 0; i < 100000; ++i) {
-    auto d = Device({0, 0, 0, 0}, "S");
-    InsertDevice(std::move(d));  // equal records go to the head: no walk
+TEST_F(DeviceList, RandomArrivalsEndSorted) {
+  std::uint32_t x = 12345;
+  for (int i = 0; i < 2000; ++i) {
+    x = x * 1103515245 + 12345;
+    const auto b = static_cast<std::uint8_t>(x >> 24);
+    ASSERT_EQ(InsertDevice(Device({10, 0, static_cast<std::uint8_t>(b % 4), b}, b % 2 ? "B" : "A", x)), 1);
   }
-  EXPECT_EQ(FreeList(), 1);
-  EXPECT_EQ(BuildDevicesList(), 0);
+  ASSERT_EQ(BuildDevicesList(), 2000);
+  for (int i = 1; i < 2000; ++i)
+    EXPECT_EQ(device_cmp(QUOR_GetDevice(i), QUOR_GetDevice(i - 1)), 1) << i;  // never before
 }
 
 }  // namespace

@@ -1,0 +1,148 @@
+// Discovery over the test network: which replies make devices and in which order they list.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+
+#include "transport_fixture.h"
+
+namespace rmptest {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+json At(const std::string& rmp, const std::string& ip, const std::string& serial, json extra = json::object()) {
+  json d = Device(rmp, {{"ip", ip}, {"serial", serial}});
+  d.update(extra);
+  return d;
+}
+
+class DiscoveryTest : public TransportTest {
+ protected:
+  // As the list window does: clear, then three runs.
+  void ScanThreeTimes() {
+    QUOR_ClearScan();
+    for (int run = 0; run < 3; ++run) ASSERT_EQ(QUOR_Scan(), 0);
+  }
+  std::vector<std::string> Listed() {
+    std::vector<std::string> out;
+    for (int i = 0; i < QUOR_GetScannedCount(); ++i) {
+      const auto ip = QUOR_GetDeviceIPAddr(i);
+      out.push_back(std::to_string(ip[0]) + "." + std::to_string(ip[1]) + "." + std::to_string(ip[2]) +
+                    "." + std::to_string(ip[3]) + " " + QUOR_GetDeviceSerialNumber(i));
+    }
+    return out;
+  }
+};
+
+TEST_F(DiscoveryTest, ListsByAddressThenSerialNumber) {
+  StartPeer({At("10.1.0.1", "10.0.0.10", "S10"), At("10.1.0.2", "10.0.0.2", "S2"),
+             At("10.1.0.3", "9.255.255.255", "S9"), At("10.1.0.4", "10.0.0.1", "B"),
+             At("10.1.0.5", "10.0.0.1", "A"), At("10.1.0.6", "10.0.0.1", "0")});
+  ScanThreeTimes();
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"9.255.255.255 S9", "10.0.0.1 0", "10.0.0.1 A",
+                                                "10.0.0.1 B", "10.0.0.2 S2", "10.0.0.10 S10"}));
+  EXPECT_EQ(Seen("poll", 3).size(), 3u);
+}
+
+TEST_F(DiscoveryTest, RecordHoldsWhatTheReplyCarries) {
+  json words = json::array();
+  for (int w = 0; w < 18; ++w) words.push_back(0xFF00 + w);
+  const std::string station(32, 'N');
+  StartPeer({At("10.1.0.9", "192.168.7.9", "ZRB000000042",
+                {{"mac", "00:1a:2b:3c:4d:5e"}, {"station", station}, {"words", words}})});
+  ScanThreeTimes();
+  ASSERT_EQ(QUOR_GetScannedCount(), 1);
+  EXPECT_EQ(QUOR_GetDeviceRMPAddr(0), Address("10.1.0.9"));
+  EXPECT_STREQ(QUOR_GetDeviceSerialNumber(0), "ZRB000000042");
+  EXPECT_STREQ(QUOR_GetDeviceStationName(0), station.c_str());
+  const auto mac = QUOR_GetDeviceMACAddr(0);
+  EXPECT_EQ(Bytes(mac.begin(), mac.end()), (Bytes{0x00, 0x1a, 0x2b, 0x3c, 0x4d, 0x5e}));
+  const auto image = QUOR_GetQDImageComponent(0);
+  EXPECT_EQ(image[2], 0xFF06);  // firmware major and minor are words 6 and 7
+  EXPECT_EQ(image[3], 0xFF07);
+  EXPECT_EQ(QUOR_GetHardwareImageSupplier(0)[4], 0xFF11);
+  EXPECT_EQ(QUOR_GetConverterUtilityActor()[0], 20);
+}
+
+TEST_F(DiscoveryTest, FormsAndVendorFilter) {
+  StartPeer({At("10.1.0.1", "10.0.0.1", "LONG"), At("10.1.0.2", "10.0.0.2", "SHORT", {{"reply_form", 90}}),
+             At("10.1.0.3", "10.0.0.3", "VASKEL", {{"product", {{"vendor", 0x9002}}}}),
+             At("10.1.0.4", "10.0.0.4", "HWTYPE", {{"product", {{"type", 0x100}}}}),
+             At("10.1.0.5", "10.0.0.5", "AP", {{"product", {{"product", 0x8001}, {"options", 8}}}})});
+  ScanThreeTimes();
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"10.0.0.1 LONG", "10.0.0.2 SHORT", "10.0.0.5 AP"}));
+}
+
+TEST_F(DiscoveryTest, OneRecordPerDeviceAcrossScansAndLateAnswersCount) {
+  StartPeer({At("10.1.0.1", "10.0.0.1", "EARLY")});
+  QUOR_ClearScan();
+  ASSERT_EQ(QUOR_Scan(), 0);
+  ASSERT_EQ(QUOR_Scan(), 0);
+  // A second peer process on the same port: its device answers only the third poll.
+  const auto late = StartedPeer({At("10.1.0.2", "10.0.0.2", "LATE")});
+  ASSERT_EQ(QUOR_Scan(), 0);
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"10.0.0.1 EARLY", "10.0.0.2 LATE"}));
+}
+
+TEST_F(DiscoveryTest, ShortRepliesAreDropped) {
+  // A hand-made reply that declares 108 data bytes but carries 107, sent to the utility's own
+  // port from a second socket in the host namespace.
+  Bytes reply(52 + 107, 0);
+  std::memcpy(reply.data(), "KVQZ", 4);
+  reply[8] = 10, reply[11] = 77;
+  reply[44] = 0, reply[45] = 108;
+  reply[52 + 92] = 0x01, reply[52 + 93] = 0x01, reply[52 + 98] = 0x90;
+  Bytes whole = reply;
+  whole.push_back(0);
+  const int s = socket(AF_INET, SOCK_DGRAM, 0);
+  ASSERT_GE(s, 0);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(RMP_PORT);
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  QUOR_ClearScan();
+  ASSERT_EQ(RMP_SendPoll(), 0);
+  for (const Bytes* datagram : {&reply, &whole})
+    ASSERT_EQ(sendto(s, datagram->data(), datagram->size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to),
+              static_cast<ssize_t>(datagram->size()));
+  close(s);
+  ASSERT_EQ(QUOR_Scan(), 0);
+  ASSERT_EQ(QUOR_GetScannedCount(), 1);  // only the whole one
+  EXPECT_EQ(QUOR_GetDeviceRMPAddr(0), Address("10.0.0.77"));
+}
+
+TEST_F(DiscoveryTest, ScanWithoutAnswersEndsAfterHalfASecond) {
+  StartPeer({At("10.1.0.1", "10.0.0.1", "QUIET", {{"faults", {{"silent", true}}}})});
+  QUOR_ClearScan();
+  const auto start = Clock::now();
+  EXPECT_EQ(QUOR_Scan(), 0);
+  const auto took = Clock::now() - start;
+  EXPECT_GE(took, std::chrono::milliseconds(500));
+  EXPECT_LT(took, std::chrono::milliseconds(1500));  // its own looped-back poll restarts the wait once
+  EXPECT_EQ(QUOR_GetScannedCount(), 0);
+}
+
+TEST(DiscoveryOpen, PortAlreadyTakenGives129) {
+  const int holder = socket(AF_INET, SOCK_DGRAM, 0);
+  ASSERT_GE(holder, 0);
+  sockaddr_in any{};
+  any.sin_family = AF_INET;
+  any.sin_port = htons(RMP_PORT);
+  ASSERT_EQ(bind(holder, reinterpret_cast<sockaddr*>(&any), sizeof any), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(QUOR_OpenCommunication(), 129);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("bind: "), std::string::npos);
+  close(holder);
+  EXPECT_EQ(QUOR_OpenCommunication(), 0);  // nothing was left open by the failure
+  QUOR_CloseCommunication();
+}
+
+}  // namespace
+}  // namespace rmptest

@@ -1,0 +1,75 @@
+// Integration fixture: the transport open in the host namespace, one device peer in the lan
+// namespace per test, and the wire bytes that the peer saw.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "discovery.h"
+#include "peer_process.h"
+#include "rmpadmin.h"
+
+namespace rmptest {
+
+using Bytes = std::vector<std::uint8_t>;
+using nlohmann::json;
+
+// The transport's own RMP address: the harness resolves the host name to 198.18.0.1, whose top
+// bit is cleared (198 = 0xC6 becomes 0x46).
+inline constexpr std::uint32_t kOwnAddress = 0x46120001;
+
+inline std::uint32_t Address(const std::string& dotted) {
+  unsigned a, b, c, d;
+  if (std::sscanf(dotted.c_str(), "%u.%u.%u.%u", &a, &b, &c, &d) != 4) return 0;
+  return (a << 24) | (b << 16) | (c << 8) | d;
+}
+
+inline json Device(const std::string& rmp_address, json extra = json::object()) {
+  json device = {{"rmp_address", rmp_address}};
+  device.update(extra);
+  return device;
+}
+
+inline std::uint32_t Be32(const Bytes& b, std::size_t at) {
+  return (std::uint32_t{b.at(at)} << 24) | (std::uint32_t{b.at(at + 1)} << 16) |
+         (std::uint32_t{b.at(at + 2)} << 8) | b.at(at + 3);
+}
+
+class TransportTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(RMP_OpenCommunication(), 0); }
+  void TearDown() override {
+    QUOR_ClearScan();
+    RMP_CloseCommunication();
+    peer_.reset();
+  }
+
+  void StartPeer(std::initializer_list<json> devices) { peer_ = StartedPeer(devices); }
+
+  // A braced list of one would make a json object, not a list: build the list explicitly.
+  static std::unique_ptr<testsupport::PeerProcess> StartedPeer(std::initializer_list<json> devices) {
+    json list = json::array();
+    for (const json& d : devices) list.push_back(d);
+    return std::make_unique<testsupport::PeerProcess>(json{{"devices", list}});
+  }
+
+  // The datagrams of a kind that the peer received, waiting until at least `count` are there.
+  std::vector<Bytes> Seen(const std::string& kind, std::size_t count = 1) {
+    peer_->WaitFor(
+        [&](const std::vector<json>&) { return peer_->Received(kind).size() >= count; },
+        std::chrono::seconds(3));
+    std::vector<Bytes> out;
+    for (const json& line : peer_->Received(kind)) out.push_back(testsupport::PeerProcess::Bytes(line));
+    return out;
+  }
+
+  std::unique_ptr<testsupport::PeerProcess> peer_;
+};
+
+}  // namespace rmptest

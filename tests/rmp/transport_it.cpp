@@ -1,0 +1,174 @@
+// The transport over the test network: the bytes that reach a device and the replies it takes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "transport_fixture.h"
+
+namespace rmptest {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const std::uint32_t kDevice = Address("10.0.0.2");
+
+// The header checksum as the packet table defines it, summed here independently of the product.
+std::uint16_t WordSum(const Bytes& b, std::size_t from, std::size_t to_inclusive) {
+  std::uint32_t sum = 0;
+  for (std::size_t at = from; at + 1 <= to_inclusive; at += 2) sum += (b.at(at) << 8) | b.at(at + 1);
+  return static_cast<std::uint16_t>(sum);
+}
+
+void ExpectCommonHeader(const Bytes& b, std::uint32_t destination) {
+  EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "KVQZ");
+  EXPECT_EQ(Be32(b, 4), destination);
+  EXPECT_EQ(Be32(b, 8), kOwnAddress);
+  EXPECT_EQ(Be32(b, 16), 0u);
+}
+
+int Command(std::uint8_t code, const Bytes& request, std::span<std::uint8_t> reply,
+            std::uint32_t timeout_us = 100'000) {
+  return RMP_SendCommand(kDevice, code, request, timeout_us, reply);
+}
+
+TEST_F(TransportTest, PollIsBroadcastAsItsTable) {
+  StartPeer({Device("10.0.0.2")});
+  ASSERT_EQ(RMP_SendPoll(), 0);
+  const std::vector<Bytes> polls = Seen("poll");
+  ASSERT_EQ(polls.size(), 1u);
+  const Bytes& b = polls[0];
+  ASSERT_EQ(b.size(), 160u);
+  ExpectCommonHeader(b, 0xFFFFFFFF);
+  EXPECT_EQ(b[20], 0x30);
+  EXPECT_EQ(b[21], 22);
+  EXPECT_EQ(b[22], 0);
+  EXPECT_EQ(b[23], 0);
+  EXPECT_EQ(Be32(b, 24), 1u);
+  EXPECT_TRUE(std::all_of(b.begin() + 28, b.begin() + 44, [](auto x) { return x == 0; }));
+  EXPECT_EQ(b[44], 0);
+  EXPECT_EQ(b[45], 0);
+  EXPECT_EQ((b[46] << 8) | b[47], WordSum(b, 4, 45));
+  EXPECT_EQ(Be32(b, 48), 0u);
+  EXPECT_TRUE(std::all_of(b.begin() + 52, b.end(), [](auto x) { return x == 0; }));
+}
+
+TEST_F(TransportTest, CommandSendsOpenRequestThenDataPacket) {
+  StartPeer({Device("10.0.0.2")});
+  const Bytes request = {1, 2, 3, 4, 5};
+  std::array<std::uint8_t, 100> reply{};
+  ASSERT_EQ(Command(0x2A, request, reply), 5);
+  EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 5), request);  // the peer echoes
+
+  const std::vector<Bytes> opens = Seen("open");
+  ASSERT_EQ(opens.size(), 1u);
+  const Bytes& open = opens[0];
+  ASSERT_EQ(open.size(), 32u);
+  ExpectCommonHeader(open, kDevice);
+  EXPECT_EQ(Bytes(open.begin() + 20, open.begin() + 30), (Bytes{2, 4, 0x2A, 1, 0, 5, 0, 0, 0, 0}));
+  EXPECT_EQ((open[30] << 8) | open[31], WordSum(open, 4, 29));
+
+  const std::vector<Bytes> data = Seen("data");
+  ASSERT_EQ(data.size(), 1u);
+  const Bytes& d = data[0];
+  ASSERT_EQ(d.size(), 1468u);
+  ExpectCommonHeader(d, kDevice);
+  EXPECT_EQ(Be32(d, 12), Be32(open, 12) + 1);
+  EXPECT_EQ(Bytes(d.begin() + 20, d.begin() + 26), (Bytes{0x2A, 0, 0, 0, 0, 5}));
+  EXPECT_EQ((d[26] << 8) | d[27], WordSum(d, 4, 25));
+  EXPECT_EQ(Be32(d, 28), 0x01020304u + 0x05000000u);
+  EXPECT_EQ(Bytes(d.begin() + 32, d.begin() + 37), request);
+  EXPECT_TRUE(std::all_of(d.begin() + 37, d.end(), [](auto x) { return x == 0; }));
+}
+
+TEST_F(TransportTest, EmptyRequestStillFills1468Bytes) {
+  StartPeer({Device("10.0.0.2")});
+  std::array<std::uint8_t, 100> reply{};
+  ASSERT_EQ(Command(7, {}, reply), 0);
+  const Bytes d = Seen("data").at(0);
+  ASSERT_EQ(d.size(), 1468u);
+  EXPECT_EQ(d[24], 0);
+  EXPECT_EQ(d[25], 0);
+  EXPECT_EQ(Be32(d, 28), 0u);
+}
+
+TEST_F(TransportTest, DatagramsThatAreNoReplyOfTheDeviceAreSkipped) {
+  StartPeer({Device("10.0.0.2", {{"faults", {{"junk_before", {"short_ack", "long_ack", "wrong_type",
+                                                               "wrong_source", "zero_length",
+                                                               "short_data"}}}}})});
+  const Bytes request = {9, 8, 7};
+  std::array<std::uint8_t, 100> reply{};
+  ASSERT_EQ(Command(0x11, request, reply), 3);
+  EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 3), request);
+  EXPECT_EQ(Seen("open").size(), 1u);  // no retry was needed
+  EXPECT_EQ(Seen("data").size(), 1u);
+}
+
+TEST_F(TransportTest, RefusedOpenFailsAtOnce) {
+  StartPeer({Device("10.0.0.2", {{"faults", {{"refuse_open", {0, 0}}}}})});
+  std::array<std::uint8_t, 100> reply{};
+  const auto start = Clock::now();
+  EXPECT_EQ(Command(0x11, {1}, reply), -1);
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(Seen("open").size(), 1u);
+  EXPECT_EQ(peer_->Received("data").size(), 0u);
+}
+
+TEST_F(TransportTest, DataReplyIsCutToWhatItCarriesAndWhatTheBufferHolds) {
+  StartPeer({Device("10.0.0.2", {{"faults", {{"data_declared_extra", 300}}}}),
+             Device("10.0.0.3", {{"faults", {{"data_reply_size", 200}}}})});
+  std::array<std::uint8_t, 1000> big{};
+  EXPECT_EQ(Command(1, {1, 2, 3, 4, 5}, big), 5);
+  std::array<std::uint8_t, 50> small{};
+  EXPECT_EQ(RMP_SendCommand(Address("10.0.0.3"), 1, Bytes(10, 7), 100'000, small), 50);
+}
+
+TEST_F(TransportTest, SerialCountsEveryPacketAcrossRetriesAndCommands) {
+  // Replies 150 ms late: the first open try times out after 0.1 s and a second one goes out.
+  StartPeer({Device("10.0.0.2", {{"faults", {{"delay_ms", 150}}}})});
+  std::array<std::uint8_t, 100> reply{};
+  ASSERT_EQ(Command(16, {1}, reply, 500'000), 1);
+  ASSERT_EQ(Command(28, {2}, reply, 500'000), 1);
+  ASSERT_EQ(RMP_SendPoll(), 0);
+  Seen("poll");
+  std::vector<std::uint32_t> serials;
+  for (const json& line : peer_->Journal())
+    if (line.contains("serial") && line.value("src", 0u) == kOwnAddress) serials.push_back(line["serial"]);
+  ASSERT_GE(serials.size(), 6u);  // at least two opens per command, two data packets, the poll
+  for (std::size_t i = 1; i < serials.size(); ++i) EXPECT_EQ(serials[i], serials[i - 1] + 1);
+}
+
+TEST_F(TransportTest, OversizedRequestIsRefusedBeforeSending) {
+  StartPeer({Device("10.0.0.2")});
+  std::array<std::uint8_t, 100> reply{};
+  EXPECT_EQ(Command(1, Bytes(1437, 1), reply), -1);
+  EXPECT_EQ(Command(1, Bytes(1436, 1), reply), 100);
+  EXPECT_EQ(Seen("open").size(), 1u);
+  EXPECT_EQ(Seen("data").at(0).size(), 1468u);
+}
+
+TEST_F(TransportTest, TenZeroLengthDatagramsEndAReceiveWithZero) {
+  StartPeer({Device("10.0.0.2", {{"faults", {{"zero_length_on_poll", 10}}}})});
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(RMP_SendPoll(), 0);
+  std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
+  const auto start = Clock::now();
+  // The socket hears its own broadcast first; the empty datagrams follow.
+  int n = RMP_Receive(2'000'000, buffer);
+  if (n == 160) n = RMP_Receive(2'000'000, buffer);
+  const auto took = Clock::now() - start;
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(n, 0);
+  EXPECT_LT(took, std::chrono::milliseconds(1500)) << "ended by silence, not by the ten reads";
+  std::size_t count = 0;
+  for (std::size_t at = 0; (at = errors.find("recvfrom: zero length read\n", at)) != std::string::npos; ++at)
+    ++count;
+  EXPECT_EQ(count, 10u);
+}
+
+}  // namespace
+}  // namespace rmptest
