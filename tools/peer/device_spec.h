@@ -1,0 +1,37 @@
+// A device as written in the devices file. The identity fields it leaves out get defaults made
+// from its RMP address; devices generated from one spec get their identity numbered.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "peer/device_config.h"
+#include "peer/json_fields.h"
+
+namespace peer {
+
+struct DeviceSpec {
+  std::optional<std::uint32_t> rmp_address;
+  std::optional<std::string> serial;
+  std::optional<MacAddress> mac;
+  std::optional<std::uint32_t> ip;
+  std::optional<std::string> station;
+  DeviceConfig base;  // words, reply form, product and faults; identity filled in by Realise
+};
+
+bool ReadDeviceSpec(const nlohmann::json& value, DeviceSpec& spec, ConfigError& error);
+
+// Device `index` of `count` made from one spec; a device listed on its own is index 0 of 1.
+struct Numbering {
+  std::uint32_t index = 0;
+  std::uint32_t count = 1;
+};
+
+// Fills in the identity: the RMP address, MAC and IP move up by the index; given serial numbers
+// and station names end in the index, zero-padded to the width of the largest one.
+bool Realise(const DeviceSpec& spec, Numbering numbering, DeviceConfig& device, ConfigError& error);
+
+}  // namespace peer

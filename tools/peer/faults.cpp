@@ -1,0 +1,96 @@
+// The "faults" object of a device: one table row per knob.
+#include "peer/faults.h"
+
+#include <array>
+
+#include "peer/junk.h"
+
+namespace peer {
+namespace {
+
+using nlohmann::json;
+
+// Long enough for any test of a requester's waits, short enough to catch a unit mix-up.
+constexpr std::int64_t kMaxDelayMs = 600'000;
+constexpr std::int64_t kMaxZeroLengthDatagrams = 1'000;
+// The largest UDP payload, less the data reply's header.
+constexpr std::int64_t kMaxDataReplySize = 65'507 - 32;
+
+bool ReadRefusal(const json& value, Faults& faults, ConfigError& error) {
+  if (!value.is_array() || value.size() != 2)
+    return Fail(error, "expected two bytes such as [0, 1]");
+  std::array<std::uint8_t, 2> bytes{};
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (!ReadIntegerAs(value[i], bytes[i], error)) {
+      error.UnderIndex(i);
+      return false;
+    }
+  }
+  faults.refuse_open = bytes;
+  return true;
+}
+
+bool ReadJunk(const json& value, Faults& faults, ConfigError& error) {
+  if (!value.is_array()) return Fail(error, "expected a list of junk kinds");
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const auto kind =
+        value[i].is_string() ? JunkKindNamed(value[i].get_ref<const std::string&>()) : std::nullopt;
+    if (!kind) {
+      error.UnderIndex(i);
+      return Fail(
+          error,
+          "expected one of short_ack, long_ack, wrong_type, wrong_source, zero_length, short_data");
+    }
+    faults.junk_before.push_back(*kind);
+  }
+  return true;
+}
+
+template <bool Faults::*Flag>
+bool ReadFaultFlag(const json& value, Faults& faults, ConfigError& error) {
+  return ReadFlag(value, faults.*Flag, error);
+}
+
+bool ReadDropFraction(const json& value, Faults& faults, ConfigError& error) {
+  return ReadFraction(value, faults.drop_fraction, error);
+}
+
+bool ReadDelay(const json& value, Faults& faults, ConfigError& error) {
+  std::int64_t ms = 0;
+  if (!ReadInteger(value, 0, kMaxDelayMs, ms, error)) return false;
+  faults.delay = std::chrono::milliseconds(ms);
+  return true;
+}
+
+bool ReadZeroLengthOnPoll(const json& value, Faults& faults, ConfigError& error) {
+  return ReadIntegerAs(value, faults.zero_length_on_poll, error, 0, kMaxZeroLengthDatagrams);
+}
+
+bool ReadDeclaredExtra(const json& value, Faults& faults, ConfigError& error) {
+  return ReadIntegerAs(value, faults.data_declared_extra, error);
+}
+
+bool ReadDataReplySize(const json& value, Faults& faults, ConfigError& error) {
+  return ReadIntegerAs(value, faults.data_reply_size.emplace(), error, 0, kMaxDataReplySize);
+}
+
+constexpr std::array<FieldRule<Faults>, 10> kFaultRules = {{
+    {"silent", ReadFaultFlag<&Faults::silent>},
+    {"polls_only", ReadFaultFlag<&Faults::polls_only>},
+    {"refuse_open", ReadRefusal},
+    {"no_data_reply", ReadFaultFlag<&Faults::no_data_reply>},
+    {"drop_fraction", ReadDropFraction},
+    {"delay_ms", ReadDelay},
+    {"junk_before", ReadJunk},
+    {"zero_length_on_poll", ReadZeroLengthOnPoll},
+    {"data_declared_extra", ReadDeclaredExtra},
+    {"data_reply_size", ReadDataReplySize},
+}};
+
+}  // namespace
+
+bool ReadFaults(const json& value, Faults& faults, ConfigError& error) {
+  return ReadFields<Faults>(value, kFaultRules, faults, error);
+}
+
+}  // namespace peer

@@ -1,0 +1,14 @@
+// The data of a device's poll reply: its words, identity and, in the long form, product component.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "peer/device_config.h"
+
+namespace peer {
+
+// 90 or 108 bytes, as the device's reply form says.
+std::vector<std::uint8_t> PollReplyData(const DeviceConfig& device);
+
+}  // namespace peer

@@ -1,0 +1,73 @@
+// What the played devices do with one received packet: which of them answer, with which datagrams
+// and after which delay. Pure protocol logic; the server owns the socket and the clock.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "peer/codec.h"
+#include "peer/commands.h"
+#include "peer/device_config.h"
+#include "peer/device_state.h"
+
+namespace peer {
+
+// Why a packet was answered or not; the journal names it.
+enum class Outcome {
+  answered,
+  refused,     // open request acknowledged with refusing extension bytes
+  unanswered,  // a poll that no device answered
+  malformed,   // too short for its header and checksum fields
+  bad_magic,
+  bad_header_sum,
+  bad_data_sum,
+  no_device,      // no played device has the destination address
+  not_a_request,  // neither poll, open request nor data packet
+  silent,
+  dropped,
+  polls_only,
+  no_session,  // data packet without an accepted open request of that command from that source
+  no_data_reply,
+};
+
+std::string_view OutcomeName(Outcome outcome);
+
+// The datagrams that one device sends, in order, once its delay has passed.
+struct Reply {
+  std::uint32_t device = 0;
+  std::chrono::milliseconds delay{0};
+  std::vector<std::vector<std::uint8_t>> datagrams;
+};
+
+struct Response {
+  Outcome outcome = Outcome::answered;
+  std::vector<Reply> replies;
+};
+
+class Responder {
+ public:
+  // RMP addresses must be unique (the device file reader sees to it).
+  Responder(std::vector<DeviceConfig> devices, CommandTable commands, std::uint64_t seed);
+
+  Response Handle(const DecodedPacket& packet);
+
+  std::size_t DeviceCount() const { return devices_.size(); }
+
+ private:
+  Response PollEveryone(const FixedHeader& request);
+  Response Addressed(DeviceState& device, PacketKind kind, const DecodedPacket& packet);
+  Response Open(DeviceState& device, const DecodedPacket& packet);
+  Response Data(DeviceState& device, const DecodedPacket& packet);
+  std::vector<std::uint8_t> Answer(DeviceState& device, std::span<const std::uint8_t> request);
+  bool Drops(DeviceState& device);
+
+  std::vector<DeviceState> devices_;
+  std::unordered_map<std::uint32_t, std::size_t> by_address_;
+  CommandTable commands_;
+};
+
+}  // namespace peer

@@ -1,0 +1,109 @@
+// The receive-answer loop. Every datagram is journaled before any reply to it leaves, so a test
+// that has seen a reply finds the request in the journal.
+#include "peer/server.h"
+
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <iterator>
+#include <utility>
+
+namespace peer {
+namespace {
+
+// Bursts of queued datagrams are read this many batches at a time before due replies get a turn.
+constexpr int kBatchesPerWakeUp = 8;
+
+timespec Until(Clock::time_point due) {
+  const auto wait = std::max(Clock::duration::zero(), due - Clock::now());
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait);
+  return {static_cast<std::time_t>(seconds.count()),
+          static_cast<long>(
+              std::chrono::duration_cast<std::chrono::nanoseconds>(wait - seconds).count())};
+}
+
+}  // namespace
+
+Server::Server(Responder responder, Journal journal, UdpSocket socket, StopSignals signals)
+    : responder_(std::move(responder)),
+      journal_(std::move(journal)),
+      socket_(std::move(socket)),
+      signals_(std::move(signals)),
+      start_(Clock::now()) {}
+
+double Server::SecondsSinceStart(Clock::time_point when) const {
+  return std::chrono::duration<double>(when - start_).count();
+}
+
+void Server::AnnounceReady() {
+  journal_.Write({{"event", "ready"},
+                  {"t", SecondsSinceStart(Clock::now())},
+                  {"devices", responder_.DeviceCount()}});
+}
+
+bool Server::Run() {
+  while (true) {
+    pollfd fds[2] = {{signals_.fd(), POLLIN, 0}, {socket_.fd(), POLLIN, 0}};
+    const std::optional<Clock::time_point> due = timers_.NextDue();
+    const timespec wait = due ? Until(*due) : timespec{};
+    if (ppoll(fds, 2, due ? &wait : nullptr, nullptr) < 0 && errno != EINTR) {
+      std::fprintf(stderr, "rmp-peer: ppoll: %s\n", std::strerror(errno));
+      return false;
+    }
+    if (fds[0].revents & POLLIN) {
+      journal_.Write({{"event", "stop"}, {"t", SecondsSinceStart(Clock::now())}});
+      return true;
+    }
+    if (fds[1].revents & POLLIN) {
+      for (int round = 0; round < kBatchesPerWakeUp; ++round) {
+        const std::vector<Datagram> batch = socket_.ReceiveBatch();
+        if (batch.empty()) break;
+        for (const Datagram& datagram : batch) OnDatagram(datagram);
+      }
+    }
+    SendDue();
+  }
+}
+
+void Server::OnDatagram(const Datagram& datagram) {
+  const Clock::time_point received = Clock::now();
+  const DecodedPacket packet = Decode(datagram.bytes);
+  Response response = responder_.Handle(packet);
+  journal_.Write(
+      DatagramLine(SecondsSinceStart(received), AddressText(datagram.from), packet, response));
+
+  std::vector<Outgoing> now;
+  std::size_t answering_now = 0;
+  for (Reply& reply : response.replies) {
+    std::vector<Outgoing> outgoing;
+    outgoing.reserve(reply.datagrams.size());
+    for (std::vector<std::uint8_t>& bytes : reply.datagrams)
+      outgoing.push_back({datagram.from, std::move(bytes)});
+    if (reply.delay.count() > 0) {
+      timers_.Add(received + reply.delay, std::move(outgoing));
+      continue;
+    }
+    ++answering_now;
+    std::move(outgoing.begin(), outgoing.end(), std::back_inserter(now));
+  }
+  if (now.empty()) return;
+  socket_.SendAll(now);
+  if (Classify(packet) == PacketKind::poll) {
+    journal_.Write({{"event", "poll_burst"},
+                    {"t", SecondsSinceStart(received)},
+                    {"devices", answering_now},
+                    {"datagrams", now.size()},
+                    {"seconds", std::chrono::duration<double>(Clock::now() - received).count()}});
+  }
+}
+
+void Server::SendDue() {
+  const std::vector<Outgoing> due = timers_.TakeDue(Clock::now());
+  if (!due.empty()) socket_.SendAll(due);
+}
+
+}  // namespace peer
