@@ -124,7 +124,8 @@ int rmp_data_phase(std::uint32_t device, std::uint8_t command, std::span<const s
 
 int RMP_OpenCommunication() {
   destination = AnyAddress();
-  rmp_socket = socket(AF_INET, SOCK_DGRAM, 0);
+  // Close-on-exec: a launched viewer must not keep port 20035 open after the utility ends.
+  rmp_socket = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   if (rmp_socket < 0) {
     std::perror("socket");
     rmp_socket = -1;

@@ -1,0 +1,150 @@
+// The harness's test application, main body, assertion handler and dialog expectations.
+#include "gui_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/init.h>
+#include <wx/modalhook.h>
+#include <wx/toplevel.h>
+
+#include "app.h"
+#include "guard.h"
+#include "program_exit.h"
+
+namespace guitest {
+namespace {
+
+// The product's application class with a start-up that does nothing: each test builds what it
+// needs, and the tests that check start-up call QuorvelApp::OnInit themselves.
+class GuiTestApp : public QuorvelApp {
+ public:
+  bool OnInit() override { return true; }
+};
+
+wxAppConsole* CreateGuiTestApp() {
+  wxAppConsole::CheckBuildOptions(WX_BUILD_OPTIONS_SIGNATURE, "GUI tests");
+  return new GuiTestApp;
+}
+
+std::optional<int> exit_status;
+
+void RecordExit(int status) { exit_status = status; }
+
+void FailOnAssertion(const wxString& file, int line, const wxString& function,
+                     const wxString& condition, const wxString& message) {
+  ADD_FAILURE_AT(file.utf8_str(), line)
+      << "toolkit assertion \"" << condition.utf8_string() << "\" in " << function.utf8_string()
+      << ": " << message.utf8_string();
+}
+
+wxString Describe(wxDialog* dialog) {
+  if (auto* box = dynamic_cast<wxMessageDialog*>(dialog))
+    return "message box \"" + box->GetCaption() + "\": \"" + box->GetMessage() + "\"";
+  return "dialog \"" + dialog->GetTitle() + "\"";
+}
+
+// Dialogs shown outside any wxTEST_DIALOG: a failure, and dismissed.
+class RefuseUnexpectedDialogs : public wxModalDialogHook {
+ protected:
+  int Enter(wxDialog* dialog) override {
+    ADD_FAILURE() << "unexpected " << Describe(dialog).utf8_string();
+    return wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+// Between tests: no window, event or exit status carries over into the next test.
+class CleanSlateBetweenTests : public testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo&) override {
+    const std::vector<wxWindow*> open(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+    for (wxWindow* window : open) window->Destroy();
+    ProcessPendingEvents();
+    if (const std::optional<int> status = TakeExitStatus())
+      ADD_FAILURE() << "the program tried to end with status " << *status;
+  }
+};
+
+}  // namespace
+
+void ProcessPendingEvents() {
+  for (int round = 0; round < 3; ++round) {
+    wxTheApp->ProcessPendingEvents();
+    wxYield();
+    wxTheApp->ProcessIdle();
+  }
+}
+
+std::optional<int> TakeExitStatus() { return std::exchange(exit_status, std::nullopt); }
+
+int GtestDialogHook::Enter(wxDialog* dialog) {
+  const int answer = wxTestingModalHook::Enter(dialog);
+  return answer == wxID_NONE ? wxID_CANCEL : answer;
+}
+
+void GtestDialogHook::ReportFailure(const wxString& message) {
+  ADD_FAILURE_AT(file_ ? file_ : __FILE__, line_) << message.utf8_string();
+}
+
+int ExpectMessageBox::OnInvoked(wxMessageDialog* dialog) const {
+  EXPECT_EQ(dialog->GetCaption().utf8_string(), caption_.utf8_string());
+  EXPECT_EQ(dialog->GetMessage().utf8_string(), message_.utf8_string());
+  if (style_) *style_ = dialog->GetMessageDialogStyle();
+  return answer_;
+}
+
+wxString ExpectMessageBox::GetDefaultDescription() const {
+  return "message box \"" + caption_ + "\"";
+}
+
+int ExpectFileSelection::OnInvoked(wxFileDialog* dialog) const {
+  dialog->SetPath(path_);
+  if (answer_ != wxID_OK) return answer_;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (dialog->GetPath() != path_ && std::chrono::steady_clock::now() < deadline) wxYield();
+  EXPECT_EQ(dialog->GetPath().utf8_string(), path_.utf8_string());
+  return answer_;
+}
+
+int RunTests(int argc, char** argv, HarnessNeeds needs) {
+  testing::InitGoogleTest(&argc, argv);
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  if (needs.test_network) {
+    const std::string reason = testnet::WhyNotInTestNamespace(testnet::Side::host);
+    if (!reason.empty()) {
+      std::fprintf(stderr, "refusing to run: %s\n", reason.c_str());
+      return 2;
+    }
+  }
+  if (!needs.display) return RUN_ALL_TESTS();
+
+  if (!wxEntryStart(argc, argv) || !wxTheApp || !wxTheApp->CallOnInit()) {
+    std::fprintf(stderr, "cannot start the toolkit: is DISPLAY set (scripts/with-xvfb)?\n");
+    return 2;
+  }
+  wxSetAssertHandler(FailOnAssertion);
+  ReplaceProgramExit(RecordExit);
+  RefuseUnexpectedDialogs refuse_unexpected_dialogs;
+  refuse_unexpected_dialogs.Register();
+  testing::UnitTest::GetInstance()->listeners().Append(new CleanSlateBetweenTests);
+
+  const int status = RUN_ALL_TESTS();
+
+  refuse_unexpected_dialogs.Unregister();
+  wxTheApp->OnExit();
+  wxEntryCleanup();
+  return status;
+}
+
+}  // namespace guitest
+
+// What wxIMPLEMENT_APP_NO_MAIN(GuiTestApp) gives, except that wxGetApp() answers the type that
+// the product's app.h declares, so that product code calling it links against the test app.
+QuorvelApp& wxGetApp() { return *static_cast<QuorvelApp*>(wxApp::GetInstance()); }
+wxAppInitializer wxTheAppInitializer(guitest::CreateGuiTestApp);

@@ -1,0 +1,86 @@
+// The in-process GUI test harness: a registered test application under Xvfb, pending-event
+// processing between steps, scripted modal dialogs and the recorded exit status.
+#pragma once
+
+#include <optional>
+
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/string.h>
+
+// wxTEST_DIALOG names its hook class through this macro when it expands, in a test body.
+#define wxTEST_DIALOG_HOOK_CLASS guitest::GtestDialogHook
+#include <wx/testing.h>
+
+namespace guitest {
+
+// Dispatches everything pending, native and toolkit events and idle processing alike, so that a
+// destroyed top-level window is really deleted before the test goes on.
+void ProcessPendingEvents();
+
+// The status the program tried to end with since the last call, if it tried. A status left
+// untaken at the end of a test fails that test.
+std::optional<int> TakeExitStatus();
+
+// wxTEST_DIALOG's hook: failures become gtest failures at the macro's line, and a dialog that no
+// expectation answers is dismissed with Cancel instead of waiting for a user who is not there.
+class GtestDialogHook : public wxTestingModalHook {
+ public:
+  GtestDialogHook(const char* file, int line, const char* function)
+      : wxTestingModalHook(file, line, function), file_(file), line_(line) {}
+
+ protected:
+  int Enter(wxDialog* dialog) override;
+  void ReportFailure(const wxString& message) override;
+
+ private:
+  const char* file_;
+  int line_;
+};
+
+// A message box with exactly this caption and text, answered with `answer` (wxID_OK, wxID_YES,
+// wxID_NO). When `style` is given, the box's style flags are stored there.
+class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog, ExpectMessageBox> {
+ public:
+  ExpectMessageBox(const wxString& caption, const wxString& message, int answer,
+                   long* style = nullptr)
+      : caption_(caption), message_(message), answer_(answer), style_(style) {}
+
+ protected:
+  int OnInvoked(wxMessageDialog* dialog) const override;
+  wxString GetDefaultDescription() const override;
+
+ private:
+  wxString caption_;
+  wxString message_;
+  int answer_;
+  long* style_;
+};
+
+// A file dialog answered with `path`. The GTK chooser takes a path set from code only after its
+// own events ran, so this waits until the dialog reports the path before it answers; answering at
+// once (as wxExpectModal<wxFileDialog> does) makes wxFileSelector read an empty path. A chooser
+// without wxFD_SAVE selects only a file that exists, so a test creates the file first.
+class ExpectFileSelection : public wxExpectModalBase<wxFileDialog, ExpectFileSelection> {
+ public:
+  explicit ExpectFileSelection(const wxString& path, int answer = wxID_OK)
+      : path_(path), answer_(answer) {}
+
+ protected:
+  int OnInvoked(wxFileDialog* dialog) const override;
+
+ private:
+  wxString path_;
+  int answer_;
+};
+
+// What a test binary needs before its tests run.
+struct HarnessNeeds {
+  bool display = true;       // GTK initialised on the display that scripts/with-xvfb made
+  bool test_network = false; // refuse to run outside scripts/testnet's host namespace
+};
+
+// The body of every test binary's main. A test listing needs neither display nor network.
+int RunTests(int argc, char** argv, HarnessNeeds needs);
+
+}  // namespace guitest

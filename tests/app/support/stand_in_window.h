@@ -1,0 +1,39 @@
+// A stand-in for a device's configuration window: a real frame that records what the device list
+// window asks of it, into a log that outlives the window.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "unit_window.h"
+
+namespace guitest {
+
+struct StandInLog {
+  std::vector<int> indexes;  // every SetIndex, in order
+  int comparisons = 0;
+  int raised = 0;
+  int shown = 0;
+  bool destroyed = false;  // the toolkit deleted the window
+};
+
+class StandInUnitWindow : public UnitWindow {
+ public:
+  explicit StandInUnitWindow(bool display_up_to_date = true);
+  ~StandInUnitWindow() override;
+
+  // Valid after the window is gone.
+  std::shared_ptr<const StandInLog> Log() const { return log_; }
+  void SetDisplayUpToDate(bool up_to_date) { up_to_date_ = up_to_date; }
+
+  void SetIndex(int index) override;
+  bool DisplayEqualsUnitValues() override;
+  void Raise() override;
+  bool Show(bool show = true) override;
+
+ private:
+  std::shared_ptr<StandInLog> log_ = std::make_shared<StandInLog>();
+  bool up_to_date_;
+};
+
+}  // namespace guitest
