@@ -36,24 +36,17 @@ const char* LanNamespace() {
 }
 
 std::vector<std::string> PeerCommand(const std::filesystem::path& directory,
-                                     const json& devices_config, std::uint64_t seed) {
+                                     const std::filesystem::path& journal,
+                                     const json& devices_config, const PeerOptions& options) {
   const std::filesystem::path devices = directory / "devices.json";
   std::ofstream(devices) << devices_config.dump(2) << '\n';
   // `ip netns exec` runs the peer in place of itself with this environment, which names the lan
   // namespace the peer's own guard checks.
-  return {"ip",
-          "netns",
-          "exec",
-          LanNamespace(),
-          RMP_PEER_PATH,
-          "--devices",
-          devices,
-          "--journal",
-          directory / "journal.jsonl",
-          "--ready",
-          directory / "ready",
-          "--seed",
-          std::to_string(seed)};
+  std::vector<std::string> command = {"ip", "netns", "exec", LanNamespace(), RMP_PEER_PATH};
+  command.insert(command.end(), {"--devices", devices, "--ready", directory / "ready"});
+  command.insert(command.end(), {"--seed", std::to_string(options.seed)});
+  if (options.journal) command.insert(command.end(), {"--journal", journal});
+  return command;
 }
 
 std::string DescribeStatus(int status) {
@@ -115,9 +108,9 @@ int ChildProcess::Stop(std::chrono::milliseconds grace) {
   return status_;
 }
 
-PeerProcess::PeerProcess(const json& devices_config, std::uint64_t seed)
+PeerProcess::PeerProcess(const json& devices_config, PeerOptions options)
     : journal_path_(directory_.path() / "journal.jsonl"),
-      process_(PeerCommand(directory_.path(), devices_config, seed)) {
+      process_(PeerCommand(directory_.path(), journal_path_, devices_config, options)) {
   const std::filesystem::path ready = directory_.path() / "ready";
   for (auto deadline = std::chrono::steady_clock::now() + kReadyTimeout;;) {
     if (std::filesystem::exists(ready)) return;

@@ -48,17 +48,23 @@ class ChildProcess {
   int status_ = -1;
 };
 
+struct PeerOptions {
+  std::uint64_t seed = 1;  // for drop_fraction
+  // A benchmark may spare the peer the journal's few microseconds per datagram.
+  bool journal = true;
+};
+
 class PeerProcess {
  public:
   // Writes the devices file, starts the peer and waits up to 5 s for it to be ready. Throws
   // std::runtime_error when it cannot start, so the test that wanted it fails at once.
-  explicit PeerProcess(const nlohmann::json& devices_config, std::uint64_t seed = 1);
+  explicit PeerProcess(const nlohmann::json& devices_config, PeerOptions options = {});
   // Stops the peer and fails the test when it did not exit cleanly.
   ~PeerProcess();
   PeerProcess(const PeerProcess&) = delete;
   PeerProcess& operator=(const PeerProcess&) = delete;
 
-  // Every complete journal line so far, parsed.
+  // Every complete journal line so far, parsed (none without the journal).
   std::vector<nlohmann::json> Journal() const;
   // The datagram lines of one kind: "poll", "open", "data" or "other".
   std::vector<nlohmann::json> Received(std::string_view kind) const;

@@ -58,11 +58,12 @@ bool Server::Run() {
       journal_.Write({{"event", "stop"}, {"t", SecondsSinceStart(Clock::now())}});
       return true;
     }
-    if (fds[1].revents & POLLIN) {
+    // An error pending on the socket is read (and so cleared) by the receive, which reports it.
+    if (fds[1].revents & (POLLIN | POLLERR)) {
       for (int round = 0; round < kBatchesPerWakeUp; ++round) {
         const std::vector<Datagram> batch = socket_.ReceiveBatch();
-        if (batch.empty()) break;
         for (const Datagram& datagram : batch) OnDatagram(datagram);
+        if (batch.size() < UdpSocket::kReceiveBatch) break;  // the queue was empty just now
       }
     }
     SendDue();

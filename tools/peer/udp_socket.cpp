@@ -13,7 +13,6 @@
 namespace peer {
 namespace {
 
-constexpr std::size_t kReceiveBatch = 16;
 constexpr std::size_t kMaxDatagram = 65'536;  // any UDP payload fits whole
 constexpr std::size_t kSendBatch = 1'024;     // the kernel's limit per sendmmsg
 constexpr int kBufferBytes = 8 * 1024 * 1024;
@@ -22,14 +21,22 @@ std::string SystemError(const char* call) {
   return std::string(call) + ": " + std::strerror(errno);
 }
 
+struct SocketOption {
+  const char* name;  // as reported when it fails
+  int option;
+  int forced;  // the variant that passes the system-wide limit (root only), or 0
+  int value;
+};
+
+constexpr SocketOption kOptions[] = {
+    {"setsockopt(SO_BROADCAST)", SO_BROADCAST, 0, 1},
+    {"setsockopt(SO_REUSEADDR)", SO_REUSEADDR, 0, 1},
+    {"setsockopt(SO_SNDBUF)", SO_SNDBUF, SO_SNDBUFFORCE, kBufferBytes},
+    {"setsockopt(SO_RCVBUF)", SO_RCVBUF, SO_RCVBUFFORCE, kBufferBytes},
+};
+
 bool SetOption(int fd, int option, int value) {
   return setsockopt(fd, SOL_SOCKET, option, &value, sizeof value) == 0;
-}
-
-// The forcing variants pass the system-wide limits, which root may do; others get what the limit
-// allows.
-bool SetBuffer(int fd, int forced, int plain) {
-  return SetOption(fd, forced, kBufferBytes) || SetOption(fd, plain, kBufferBytes);
 }
 
 }  // namespace
@@ -46,18 +53,10 @@ bool UdpSocket::Open(std::uint16_t port, UdpSocket& socket, std::string& error) 
     error = SystemError("socket");
     return false;
   }
-  struct OptionStep {
-    const char* name;
-    bool done;
-  };
-  const OptionStep steps[] = {
-      {"setsockopt(SO_BROADCAST)", SetOption(fd.get(), SO_BROADCAST, 1)},
-      {"setsockopt(SO_REUSEADDR)", SetOption(fd.get(), SO_REUSEADDR, 1)},
-      {"setsockopt(SO_SNDBUF)", SetBuffer(fd.get(), SO_SNDBUFFORCE, SO_SNDBUF)},
-      {"setsockopt(SO_RCVBUF)", SetBuffer(fd.get(), SO_RCVBUFFORCE, SO_RCVBUF)},
-  };
-  for (const OptionStep& step : steps) {
-    if (!step.done) {
+  for (const SocketOption& step : kOptions) {
+    const bool set = (step.forced != 0 && SetOption(fd.get(), step.forced, step.value)) ||
+                     SetOption(fd.get(), step.option, step.value);
+    if (!set) {
       error = SystemError(step.name);
       return false;
     }

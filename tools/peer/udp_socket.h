@@ -4,6 +4,7 @@
 
 #include <netinet/in.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -23,7 +24,9 @@ class UdpSocket {
 
   int fd() const { return fd_.get(); }
 
-  // The datagrams queued right now, at most one batch; empty when none is.
+  static constexpr std::size_t kReceiveBatch = 16;
+
+  // The datagrams queued right now, at most kReceiveBatch; empty when none is.
   std::vector<Datagram> ReceiveBatch();
 
   // Sends every datagram in as few system calls as possible; a datagram that cannot be sent is
