@@ -71,7 +71,10 @@ TEST_F(HelpFrameTest, ToolsGoToContentsBackwardAndForward) {
 
 TEST_F(HelpFrameTest, ClosingOnlyHidesIt) {
   frame_->Show();
-  ProcessPendingEvents();
+  // The X server's map notice comes after GTK marks the window mapped, and marks it shown again:
+  // let it arrive before closing, as it has long arrived when a person clicks the close box.
+  guitest::ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(300));
+  ASSERT_TRUE(frame_->IsShownOnScreen());
   EXPECT_TRUE(frame_->Close());
   ProcessPendingEvents();
   EXPECT_FALSE(frame_->IsShown());

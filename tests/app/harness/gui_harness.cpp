@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/utils.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/modalhook.h>
@@ -78,6 +79,16 @@ void ProcessPendingEvents() {
     wxTheApp->ProcessPendingEvents();
     wxYield();
     wxTheApp->ProcessIdle();
+  }
+}
+
+bool ProcessEventsUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    ProcessPendingEvents();
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    wxMilliSleep(10);
   }
 }
 

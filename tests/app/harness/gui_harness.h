@@ -2,6 +2,8 @@
 // processing between steps, scripted modal dialogs and the recorded exit status.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <optional>
 
 #include <wx/filedlg.h>
@@ -17,6 +19,11 @@ namespace guitest {
 // Dispatches everything pending, native and toolkit events and idle processing alike, so that a
 // destroyed top-level window is really deleted before the test goes on.
 void ProcessPendingEvents();
+
+// Processes pending events until `condition` holds or `limit` passes; returns whether it held.
+// GTK maps a shown top-level window asynchronously: a test that closes one must first wait for it.
+bool ProcessEventsUntil(const std::function<bool()>& condition,
+                        std::chrono::milliseconds limit = std::chrono::seconds(3));
 
 // The status the program tried to end with since the last call, if it tried. A status left
 // untaken at the end of a test fails that test.
