@@ -2,14 +2,7 @@
 // that makes the same two datagram round trips with a plain socket and no protocol logic.
 //
 //   scripts/testnet -- build/release/bench/exchange/bench_exchange [rounds]
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,9 +13,8 @@
 #include "config_codec.h"
 #include "device_commands.h"
 #include "discovery.h"
-#include "guard.h"
 #include "peer_process.h"
-#include "rmp_packet.h"
+#include "plain_exchange.h"
 
 namespace {
 
@@ -33,53 +25,10 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// The two round trips of one command, with packets built once in advance and any reply taken.
-class PlainExchange {
- public:
-  PlainExchange(std::uint32_t device, std::span<const std::uint8_t> request) {
-    fd_ = socket(AF_INET, SOCK_DGRAM, 0);
-    const int on = 1;
-    setsockopt(fd_, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
-    sockaddr_in any{};
-    any.sin_family = AF_INET;
-    any.sin_port = htons(RMP_PORT + 1);
-    bind(fd_, reinterpret_cast<sockaddr*>(&any), sizeof any);
-    to_.sin_family = AF_INET;
-    to_.sin_port = htons(RMP_PORT);
-    to_.sin_addr.s_addr = htonl(INADDR_BROADCAST);
-    rmp_build_open_request(open_, {device, 0x46120002, 0}, 16);
-    rmp_build_data_packet(data_, {device, 0x46120002, 1}, 16, request);
-  }
-  ~PlainExchange() { close(fd_); }
-
-  bool Run() { return RoundTrip(open_) && RoundTrip(data_); }
-
- private:
-  bool RoundTrip(std::span<const std::uint8_t> packet) {
-    sendto(fd_, packet.data(), packet.size(), 0, reinterpret_cast<const sockaddr*>(&to_), sizeof to_);
-    for (;;) {
-      pollfd p{fd_, POLLIN, 0};
-      if (poll(&p, 1, 1000) <= 0) return false;
-      const ssize_t n = recv(fd_, buffer_.data(), buffer_.size(), 0);
-      if (n > 0 && static_cast<std::size_t>(n) != packet.size()) return true;  // not our own echo
-    }
-  }
-
-  int fd_ = -1;
-  sockaddr_in to_{};
-  std::array<std::uint8_t, RMP_OPEN_REQUEST_SIZE> open_{};
-  std::array<std::uint8_t, RMP_DATA_PACKET_SIZE> data_{};
-  std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer_{};
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string why = testnet::WhyNotInTestNamespace(testnet::Side::host);
-  if (!why.empty()) {
-    std::fprintf(stderr, "refusing to run: %s\n", why.c_str());
-    return 2;
-  }
+  bench::RequireTestNetwork();
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 300;
   if (QUOR_OpenCommunication() != 0) return 1;
   nlohmann::json devices = nlohmann::json::array();
@@ -97,7 +46,7 @@ int main(int argc, char** argv) {
   }
   quor_request request;
   quor_build_read_request(request, "password", rows);
-  PlainExchange plain(QUOR_GetDeviceRMPAddr(0), request.data());
+  bench::PlainExchange plain(QUOR_GetDeviceRMPAddr(0), 16, request.data());
 
   std::vector<double> command_times, plain_times;
   for (int i = 0; i < rounds; ++i) {
