@@ -124,6 +124,55 @@ TEST(PeerDevices, ReadsEveryFaultKnob) {
   EXPECT_EQ(f.data_reply_size, 2u);
 }
 
+TEST(PeerDevices, ReadsTheCommandContent) {
+  const auto devices = Read(
+      OneDevice({{"password", "secret"},
+                 {"radio_type", "Hathrin"},
+                 {"config", {{{"interface", "a"}, {"section", "b"}, {"key", "c"}, {"value", "d"}}}},
+                 {"restart_down_ms", 50},
+                 {"event_log", "events"},
+                 {"event_log_repeat", 3},
+                 {"association_log", "roams"},
+                 {"forwarding_table_repeat", 2},
+                 {"encryption_level", {14}},
+                 {"components", {{"72", nullptr}, {"84", {1, 2, 3, 4, 5, 6, 7, 8}}}},
+                 {"rssi", {1, 2}},
+                 {"faults",
+                  {{"commands", {{"82", {{"status", 5}, {"from", 2}}}, {"28", {{"length", 1408}}}}},
+                   {"silent_after_records", 3}}}}));
+  const peer::DeviceContent& c = *devices.at(0).content;
+  EXPECT_EQ(c.password, "secret");
+  EXPECT_EQ(c.radio_type, "Hathrin");
+  ASSERT_EQ(c.config.size(), 1u);
+  EXPECT_EQ(c.config[0].address, (peer::RowAddress{"a", "b", "c"}));
+  EXPECT_EQ(c.config[0].value, "d");
+  EXPECT_EQ(c.restart_down, std::chrono::milliseconds(50));
+  EXPECT_EQ(c.logs[0].text, "events");
+  EXPECT_EQ(c.logs[0].repeat, 3u);
+  EXPECT_EQ(c.logs[1].text, "roams");
+  EXPECT_EQ(c.logs[2].repeat, 2u);
+  EXPECT_EQ(c.encryption_level, std::vector<std::uint8_t>{14});
+  EXPECT_EQ(c.components.at(72), std::nullopt);
+  EXPECT_EQ(c.components.at(84), (peer::ComponentWords{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(c.rssi, (std::vector<std::uint8_t>{1, 2}));
+  const peer::Faults& f = devices.at(0).faults;
+  ASSERT_EQ(f.commands.size(), 2u);
+  EXPECT_EQ(f.silent_after_records, 3u);
+  const peer::CommandFault* record = peer::FaultFor(f.commands, 82, 2);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->reply, std::vector<std::uint8_t>{5});
+  EXPECT_EQ(peer::FaultFor(f.commands, 82, 1), nullptr);
+  EXPECT_EQ(peer::FaultFor(f.commands, 28, 1)->length, 1408u);
+}
+
+TEST(PeerDevices, GeneratedDevicesShareTheirCommandContent) {
+  const auto devices =
+      Read({{"generate", {{"count", 3}, {"base", {{"rmp_address", 1}, {"event_log", "x"}}}}}});
+  ASSERT_EQ(devices.size(), 3u);
+  EXPECT_EQ(devices[0].content, devices[2].content);
+  EXPECT_EQ(devices[2].content->logs[0].text, "x");
+}
+
 TEST(PeerDevices, GeneratedDevicesAreNumbered) {
   const auto devices = Read({{"devices", {samples::DeviceA()}},
                              {"generate",
@@ -202,6 +251,36 @@ TEST(PeerDevices, ErrorsNameTheOffendingValue) {
        "wrong_source, "
        "zero_length, short_data"},
       {OneDevice({{"faults", {{"slient", true}}}}), "devices[0].faults.slient: unknown field"},
+      {OneDevice({{"password", "1234567890123"}}),
+       "devices[0].password: expected a string of at most 12 bytes"},
+      {OneDevice({{"event_log", std::string(1408, 'x')}}),
+       "devices[0].event_log: expected a string of at most 1407 bytes"},
+      {OneDevice({{"event_log_repeat", 0}}),
+       "devices[0].event_log_repeat: expected an integer from 1 to 1000"},
+      {OneDevice({{"config", {{{"interface", "a"}, {"section", "b"}, {"key", "c"}}}}}),
+       "devices[0].config[0]: expected interface, section, key and value"},
+      {OneDevice({{"config", {{{"interface", "a"}, {"sektion", "b"}}}}}),
+       "devices[0].config[0].sektion: unknown field"},
+      {OneDevice({{"encryption_level", {300}}}),
+       "devices[0].encryption_level[0]: expected an integer from 0 to 255"},
+      {OneDevice({{"components", {{"73", nullptr}}}}),
+       "devices[0].components.73: expected one of the selectors 72, 84, 96, 108"},
+      {OneDevice({{"components", {{"84", {1, 2}}}}}),
+       "devices[0].components.84: expected null (absent) or 8 integers"},
+      {OneDevice({{"restart_down_ms", -1}}),
+       "devices[0].restart_down_ms: expected an integer from 0 to 600000"},
+      {OneDevice({{"faults", {{"commands", {{"256", {{"status", 1}}}}}}}}),
+       "devices[0].faults.commands.256: expected a command code from 0 to 255"},
+      {OneDevice({{"faults", {{"commands", {{"82", {{"status", 1}, {"length", 2}}}}}}}}),
+       "devices[0].faults.commands.82: expected exactly one of status, reply, length and "
+       "no_reply"},
+      {OneDevice({{"faults", {{"commands", {{"82", {{"from", 2}}}}}}}}),
+       "devices[0].faults.commands.82: expected exactly one of status, reply, length and "
+       "no_reply"},
+      {OneDevice({{"faults", {{"commands", {{"82", {{"status", 256}}}}}}}}),
+       "devices[0].faults.commands.82.status: expected an integer from 0 to 255"},
+      {OneDevice({{"faults", {{"silent_after_records", 0}}}}),
+       "devices[0].faults.silent_after_records: expected an integer from 1 to 4294967295"},
       {{{"devices", {samples::DeviceA(), samples::DeviceA()}}},
        "two devices have the RMP address 10.0.0.2"},
       {{{"generate", {{"count", 2}}}}, "generate.base: is required"},

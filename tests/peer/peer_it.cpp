@@ -67,19 +67,36 @@ TEST(PeerNetwork, AnswersThePollWithBothReplyForms) {
   EXPECT_GE(bursts[0]["seconds"].get<double>(), 0.0);
 }
 
-TEST(PeerNetwork, AcknowledgesTheOpenRequestAndEchoesTheData) {
+// Device A's answer to DataPacket(), whose "hello" has no NUL to end a password: status 7 alone.
+// Header checksum 0x5421 (as DataReply's, with data length 1), data checksum 0x07000000.
+Bytes MalformedStatusReply() {
+  return samples::Concat({{'K', 'V', 'Q', 'Z'},
+                          {0x46, 0x12, 0x00, 0x01},
+                          {0x0A, 0x00, 0x00, 0x02},
+                          {0x00, 0x00, 0x00, 0x09},
+                          {0x00, 0x00, 0x00, 0x00},
+                          {0x04, 2},
+                          {0, 0},
+                          {0x00, 0x01},
+                          {0x54, 0x21},
+                          {0x07, 0x00, 0x00, 0x00},
+                          {0x07}});
+}
+
+TEST(PeerNetwork, AcknowledgesTheOpenRequestAndAnswersTheData) {
   PeerProcess peer(samples::SampleDevices());
   HostSocket host;
   host.Broadcast(samples::OpenRequest());
   EXPECT_EQ(host.Receive(1s), samples::OpenAck());
   host.Broadcast(samples::DataPacket());
-  EXPECT_EQ(host.Receive(1s), samples::DataReply());
+  EXPECT_EQ(host.Receive(1s), MalformedStatusReply());
   EXPECT_EQ(host.Receive(kQuiet), std::nullopt);
 
   // Each request is journaled before its reply leaves, so the lines are there already.
   const std::vector<json> opens = peer.Received("open");
   ASSERT_EQ(opens.size(), 1u);
   EXPECT_EQ(opens[0]["ext_hex"], "10010005");
+  EXPECT_EQ(opens[0]["command"], 16);
   EXPECT_EQ(opens[0]["outcome"], "answered");
   EXPECT_FALSE(opens[0].contains("data_sum_ok"));
   const std::vector<json> data = peer.Received("data");
@@ -88,6 +105,7 @@ TEST(PeerNetwork, AcknowledgesTheOpenRequestAndEchoesTheData) {
   EXPECT_EQ(data[0]["type"], 16);
   EXPECT_EQ(data[0]["data_len"], 5);
   EXPECT_EQ(data[0]["data_sum_ok"], true);
+  EXPECT_EQ(data[0]["request"], (json{{"command", 16}, {"malformed", true}}));
   EXPECT_EQ(PeerProcess::Bytes(data[0]), samples::DataPacket());
 }
 

@@ -37,8 +37,9 @@ peer::Responder FaultyA(const json& faults, std::uint64_t seed = 1) {
   return peer::Responder(Devices({{"devices", {device}}}), {}, seed);
 }
 
-peer::Response Send(peer::Responder& responder, const Bytes& datagram) {
-  return responder.Handle(peer::Decode(datagram));
+peer::Response Send(peer::Responder& responder, const Bytes& datagram,
+                    peer::Clock::time_point now = {}) {
+  return responder.Handle(peer::Decode(datagram), now);
 }
 
 // The one datagram a response holds; fails the test if it holds anything else.
@@ -115,7 +116,7 @@ TEST(PeerResponder, ARetriedDataPacketGetsTheSameReplyWithoutRunningTheCommandAg
   peer::CommandTable commands;
   commands.Set(16, [&runs](peer::DeviceState&, std::span<const std::uint8_t>) {
     ++runs;
-    return peer::CommandReply{{static_cast<std::uint8_t>(runs)}};
+    return peer::StatusReply(static_cast<std::uint8_t>(runs));
   });
   peer::Responder responder = SampleResponder(std::move(commands));
   Send(responder, samples::OpenRequest());
@@ -137,7 +138,7 @@ TEST(PeerResponder, ARetriedDataPacketGetsTheSameReplyWithoutRunningTheCommandAg
 TEST(PeerResponder, CommandTableDispatchesByCodeAndEchoesTheRest) {
   peer::CommandTable commands;
   commands.Set(17, [](peer::DeviceState&, std::span<const std::uint8_t>) {
-    return peer::CommandReply{{'o', 'k'}};
+    return peer::DataReply(Bytes{'o', 'k'});
   });
   peer::Responder responder = SampleResponder(std::move(commands));
   Send(responder, samples::OpenRequestTo(samples::kDeviceA, 17, 1));
@@ -376,7 +377,7 @@ TEST(PeerResponder, SurvivesDamagedDatagrams) {
       if (round % 2 == 1) damaged.resize(random() % (damaged.size() + 1));
       const Bytes exact(damaged.begin(), damaged.end());  // no spare capacity to read into
       const peer::DecodedPacket packet = peer::Decode(exact);
-      const peer::Response response = responder.Handle(packet);
+      const peer::Response response = responder.Handle(packet, peer::Clock::now());
       if (!response.replies.empty()) {
         EXPECT_TRUE(packet.MagicOk());
         EXPECT_EQ(packet.header_sum_ok, true);

@@ -101,7 +101,7 @@ TEST_F(TransportTest, DatagramsThatAreNoReplyOfTheDeviceAreSkipped) {
                                                                "short_data"}}}}})});
   const Bytes request = {9, 8, 7};
   std::array<std::uint8_t, 100> reply{};
-  ASSERT_EQ(Command(0x11, request, reply), 3);
+  ASSERT_EQ(Command(0x2B, request, reply), 3);
   EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 3), request);
   EXPECT_EQ(Seen("open").size(), 1u);  // no retry was needed
   EXPECT_EQ(Seen("data").size(), 1u);
@@ -131,8 +131,8 @@ TEST_F(TransportTest, SerialCountsEveryPacketAcrossRetriesAndCommands) {
   // Replies 150 ms late: the first open try times out after 0.1 s and a second one goes out.
   StartPeer({Device("10.0.0.2", {{"faults", {{"delay_ms", 150}}}})});
   std::array<std::uint8_t, 100> reply{};
-  ASSERT_EQ(Command(16, {1}, reply, 500'000), 1);
-  ASSERT_EQ(Command(28, {2}, reply, 500'000), 1);
+  ASSERT_EQ(Command(0x2A, {1}, reply, 500'000), 1);
+  ASSERT_EQ(Command(0x2B, {2}, reply, 500'000), 1);
   ASSERT_EQ(RMP_SendPoll(), 0);
   Seen("poll");
   std::vector<std::uint32_t> serials;

@@ -15,6 +15,8 @@ namespace peer {
 inline constexpr std::uint16_t kRmpPort = 20035;
 inline constexpr std::array<std::uint8_t, 4> kMagic = {'K', 'V', 'Q', 'Z'};
 inline constexpr std::uint32_t kEveryone = 0xFFFFFFFF;  // destination of the poll
+// The most data one data reply can carry: the largest UDP payload less the reply's 32 header bytes.
+inline constexpr std::size_t kMaxReplyData = 65'507 - 32;
 
 namespace offset {
 inline constexpr std::size_t magic = 0;

@@ -5,8 +5,16 @@
 
 namespace peer {
 
+CommandReply DataReply(std::span<const std::uint8_t> data) {
+  CommandReply reply;
+  reply.data.assign(data.begin(), data.end());
+  return reply;
+}
+
+CommandReply StatusReply(std::uint8_t status) { return DataReply(std::array{status}); }
+
 CommandReply EchoCommand(DeviceState&, std::span<const std::uint8_t> request) {
-  return {std::vector<std::uint8_t>(request.begin(), request.end())};
+  return DataReply(request);
 }
 
 CommandTable::CommandTable() { handlers_.fill(EchoCommand); }

@@ -5,16 +5,25 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "peer/device_state.h"
+#include "peer/kept_image.h"
 
 namespace peer {
 
 struct CommandReply {
   std::vector<std::uint8_t> data;
+  bool unanswered = false;         // no reply at all, to the request or its retries
+  bool restart = false;            // the device goes down for its restart time after replying
+  std::optional<KeptImage> image;  // firmware the command finished receiving
 };
+
+// A reply of these bytes, and a reply of one status byte.
+CommandReply DataReply(std::span<const std::uint8_t> data);
+CommandReply StatusReply(std::uint8_t status);
 
 using CommandHandler =
     std::function<CommandReply(DeviceState& device, std::span<const std::uint8_t> request)>;

@@ -1,11 +1,14 @@
-// One played device as configured: what its poll reply tells about it, and its faults.
+// One played device as configured: what its poll reply tells about it, what it holds for its
+// commands, and its faults.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "peer/device_content.h"
 #include "peer/faults.h"
 
 namespace peer {
@@ -47,6 +50,7 @@ struct DeviceConfig {
   ReplyForm reply_form = ReplyForm::long_form;
   ProductComponent product;
   Faults faults;
+  std::shared_ptr<const DeviceContent> content = std::make_shared<const DeviceContent>();
 };
 
 }  // namespace peer

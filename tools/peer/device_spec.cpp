@@ -1,11 +1,13 @@
 // Reading one device of the devices file, and turning it into the configuration of a device.
 #include "peer/device_spec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string_view>
 
 #include "peer/codec.h"
+#include "peer/content_fields.h"
 
 namespace peer {
 namespace {
@@ -162,7 +164,20 @@ bool AddWithin(std::uint32_t base, std::uint32_t amount, std::uint32_t highest,
 }  // namespace
 
 bool ReadDeviceSpec(const json& value, DeviceSpec& spec, ConfigError& error) {
-  if (!ReadFields<DeviceSpec>(value, kDeviceRules, spec, error)) return false;
+  if (!value.is_object()) return Fail(error, "expected an object");
+  // The command content has rules of its own; its keys go to them, all others to the device's.
+  json identity = json::object();
+  json held = json::object();
+  for (const auto& [key, field] : value.items()) {
+    const bool is_content = std::ranges::any_of(
+        ContentRules(), [&key](const FieldRule<DeviceContent>& rule) { return rule.name == key; });
+    (is_content ? held : identity)[key] = field;
+  }
+  DeviceContent content;
+  if (!ReadFields<DeviceSpec>(identity, kDeviceRules, spec, error) ||
+      !ReadFields<DeviceContent>(held, ContentRules(), content, error))
+    return false;
+  spec.base.content = std::make_shared<const DeviceContent>(std::move(content));
   if (!spec.rmp_address) {
     error.path = "rmp_address";
     return Fail(error, "is required");

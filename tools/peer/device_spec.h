@@ -3,10 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "peer/device_config.h"
 #include "peer/json_fields.h"
@@ -19,7 +18,8 @@ struct DeviceSpec {
   std::optional<MacAddress> mac;
   std::optional<std::uint32_t> ip;
   std::optional<std::string> station;
-  DeviceConfig base;  // words, reply form, product and faults; identity filled in by Realise
+  // Words, reply form, product, faults and command content; identity filled in by Realise.
+  DeviceConfig base;
 };
 
 bool ReadDeviceSpec(const nlohmann::json& value, DeviceSpec& spec, ConfigError& error);

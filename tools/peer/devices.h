@@ -2,10 +2,9 @@
 // optional; listed devices come first, then the generated ones.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "peer/device_config.h"
 #include "peer/json_fields.h"

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "peer/codec.h"
 #include "peer/junk.h"
 
 namespace peer {
@@ -13,8 +14,6 @@ using nlohmann::json;
 // Long enough for any test of a requester's waits, short enough to catch a unit mix-up.
 constexpr std::int64_t kMaxDelayMs = 600'000;
 constexpr std::int64_t kMaxZeroLengthDatagrams = 1'000;
-// The largest UDP payload, less the data reply's header.
-constexpr std::int64_t kMaxDataReplySize = 65'507 - 32;
 
 bool ReadRefusal(const json& value, Faults& faults, ConfigError& error) {
   if (!value.is_array() || value.size() != 2)
@@ -71,10 +70,18 @@ bool ReadDeclaredExtra(const json& value, Faults& faults, ConfigError& error) {
 }
 
 bool ReadDataReplySize(const json& value, Faults& faults, ConfigError& error) {
-  return ReadIntegerAs(value, faults.data_reply_size.emplace(), error, 0, kMaxDataReplySize);
+  return ReadIntegerAs(value, faults.data_reply_size.emplace(), error, 0, kMaxReplyData);
 }
 
-constexpr std::array<FieldRule<Faults>, 10> kFaultRules = {{
+bool ReadPerCommand(const json& value, Faults& faults, ConfigError& error) {
+  return ReadCommandFaults(value, faults.commands, error);
+}
+
+bool ReadSilentAfterRecords(const json& value, Faults& faults, ConfigError& error) {
+  return ReadIntegerAs(value, faults.silent_after_records.emplace(), error, 1);
+}
+
+constexpr std::array<FieldRule<Faults>, 12> kFaultRules = {{
     {"silent", ReadFaultFlag<&Faults::silent>},
     {"polls_only", ReadFaultFlag<&Faults::polls_only>},
     {"refuse_open", ReadRefusal},
@@ -85,6 +92,8 @@ constexpr std::array<FieldRule<Faults>, 10> kFaultRules = {{
     {"zero_length_on_poll", ReadZeroLengthOnPoll},
     {"data_declared_extra", ReadDeclaredExtra},
     {"data_reply_size", ReadDataReplySize},
+    {"commands", ReadPerCommand},
+    {"silent_after_records", ReadSilentAfterRecords},
 }};
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "peer/command_faults.h"
 #include "peer/json_fields.h"
 
 namespace peer {
@@ -39,6 +39,10 @@ struct Faults {
   std::uint16_t data_declared_extra = 0;
   // The exact number of data bytes in the data reply (the reply cut or zero-padded).
   std::optional<std::size_t> data_reply_size;
+  // Per command code: the reply replaced, reshaped or left out.
+  std::vector<CommandFault> commands;
+  // Answers the first n component records, then nothing at all until the peer stops.
+  std::optional<std::uint32_t> silent_after_records;
 };
 
 // Reads the "faults" object of a device.

@@ -7,36 +7,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "peer/journal_text.h"
+#include "peer/request_journal.h"
+
 namespace peer {
 namespace {
 
-std::string Hex(std::span<const std::uint8_t> bytes) {
-  constexpr char kDigits[] = "0123456789abcdef";
-  std::string text;
-  text.reserve(2 * bytes.size());
-  for (std::uint8_t byte : bytes) {
-    text.push_back(kDigits[byte >> 4]);
-    text.push_back(kDigits[byte & 0xF]);
-  }
-  return text;
-}
-
-// The magic as text; bytes that are not printable ASCII are written \xNN so the line stays JSON.
-std::string MagicText(const std::array<std::uint8_t, 4>& magic) {
-  std::string text;
-  for (std::uint8_t byte : magic) {
-    if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
-      text.push_back(static_cast<char>(byte));
-    } else {
-      text += "\\x" + Hex(std::span(&byte, 1));
-    }
-  }
-  return text;
-}
-
 void AddHeader(nlohmann::json& line, const DecodedPacket& packet) {
   const FixedHeader& header = *packet.header;
-  line["magic"] = MagicText(header.magic);
+  line["magic"] = PrintableText(header.magic);
   line["dst"] = header.destination;
   line["src"] = header.source;
   line["serial"] = header.serial;
@@ -60,6 +39,26 @@ nlohmann::json DatagramLine(double seconds, std::string_view from, const Decoded
   line["kind"] = KindName(kind);
   line["outcome"] = OutcomeName(response.outcome);
   if (kind == PacketKind::poll) line["answering"] = response.replies.size();
+  if (kind == PacketKind::open && !packet.extension.empty()) line["command"] = packet.extension[0];
+  if (kind == PacketKind::data && packet.data_sum_ok)
+    line["request"] = DescribeRequest(packet.header->type, packet.data);
+  return line;
+}
+
+nlohmann::json ImageLine(double seconds, const KeptImage& image,
+                         const std::optional<std::filesystem::path>& path) {
+  nlohmann::json line = {{"event", "image"},
+                         {"t", seconds},
+                         {"device", image.device},
+                         {"kind", ImageKindName(image.kind)},
+                         {"sequence", image.sequence},
+                         {"bytes", image.bytes.size()},
+                         {"pieces", image.pieces},
+                         {"summed_total", image.summed_total},
+                         {"received_total", image.received_total},
+                         {"accepted", image.Accepted()}};
+  if (image.component) line["component"] = *image.component;
+  if (path) line["path"] = path->string();
   return line;
 }
 

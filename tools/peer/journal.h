@@ -2,12 +2,14 @@
 // whole in one write, so a test can read the file while the peer runs.
 #pragma once
 
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "peer/codec.h"
+#include "peer/kept_image.h"
 #include "peer/responder.h"
 #include "peer/unique_fd.h"
 
@@ -17,6 +19,10 @@ namespace peer {
 // packet kind and what the devices made of it.
 nlohmann::json DatagramLine(double seconds, std::string_view from, const DecodedPacket& packet,
                             const Response& response);
+
+// The event line for a kept firmware image; `path` is where it was written, if it was.
+nlohmann::json ImageLine(double seconds, const KeptImage& image,
+                         const std::optional<std::filesystem::path>& path);
 
 class Journal {
  public:

@@ -71,12 +71,17 @@ bool ReadText(const nlohmann::json& value, std::size_t max_bytes, std::string& o
   return true;
 }
 
-bool ReadDottedQuad(const nlohmann::json& value, std::uint32_t& out, ConfigError& error) {
+std::optional<std::uint32_t> ParseDottedQuad(const std::string& text) {
   std::array<std::uint8_t, 4> bytes{};
-  if (!value.is_string() ||
-      inet_pton(AF_INET, value.get_ref<const std::string&>().c_str(), bytes.data()) != 1)
-    return Fail(error, "expected an IPv4 address such as \"10.0.0.2\"");
-  out = *LoadBe32(bytes, 0);
+  if (inet_pton(AF_INET, text.c_str(), bytes.data()) != 1) return std::nullopt;
+  return LoadBe32(bytes, 0);
+}
+
+bool ReadDottedQuad(const nlohmann::json& value, std::uint32_t& out, ConfigError& error) {
+  const std::optional<std::uint32_t> address =
+      value.is_string() ? ParseDottedQuad(value.get_ref<const std::string&>()) : std::nullopt;
+  if (!address) return Fail(error, "expected an IPv4 address such as \"10.0.0.2\"");
+  out = *address;
   return true;
 }
 

@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace peer {
 
@@ -64,6 +64,7 @@ bool ReadText(const nlohmann::json& value, std::size_t max_bytes, std::string& o
 // "a.b.c.d" into a 32-bit number, first byte most significant.
 bool ReadDottedQuad(const nlohmann::json& value, std::uint32_t& out, ConfigError& error);
 std::string DottedQuad(std::uint32_t address);
+std::optional<std::uint32_t> ParseDottedQuad(const std::string& text);
 
 // The widest range of Int that a signed 64-bit reading can hold.
 template <class Int>

@@ -12,6 +12,7 @@
 
 #include "guard.h"
 #include "peer/codec.h"
+#include "peer/device_commands.h"
 #include "peer/devices.h"
 #include "peer/server.h"
 
@@ -102,8 +103,15 @@ int main(int argc, char** argv) {
   peer::UdpSocket socket;
   if (!peer::UdpSocket::Open(peer::kRmpPort, socket, error)) return Fail(error);
 
-  peer::Server server(peer::Responder(std::move(devices), peer::CommandTable(), options.seed),
-                      std::move(journal), std::move(socket), std::move(signals));
+  // Firmware images go next to the journal, where a test finds them.
+  peer::ImageKeeper images;
+  if (!options.journal.empty()) {
+    const std::filesystem::path directory = std::filesystem::path(options.journal).parent_path();
+    images = peer::ImageKeeper(directory.empty() ? "." : directory);
+  }
+
+  peer::Server server(peer::Responder(std::move(devices), peer::DeviceCommands(), options.seed),
+                      std::move(journal), std::move(images), std::move(socket), std::move(signals));
   server.AnnounceReady();
   if (!options.ready.empty() && !WriteReadyFile(options.ready, error)) return Fail(error);
   return server.Run() ? 0 : kExitFailure;

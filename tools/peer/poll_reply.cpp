@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "peer/byte_io.h"
+#include "peer/codec.h"
 
 namespace peer {
 
@@ -28,6 +29,10 @@ std::vector<std::uint8_t> PollReplyData(const DeviceConfig& device) {
   }
   assert(writer.ok() && writer.position() == data.size());
   return data;
+}
+
+std::vector<std::uint8_t> PollReplyPacket(const DeviceConfig& device) {
+  return BuildPollReply({.device = device.rmp_address}, PollReplyData(device));
 }
 
 }  // namespace peer

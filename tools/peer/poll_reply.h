@@ -11,4 +11,7 @@ namespace peer {
 // 90 or 108 bytes, as the device's reply form says.
 std::vector<std::uint8_t> PollReplyData(const DeviceConfig& device);
 
+// The whole reply packet, to be readdressed for each poll.
+std::vector<std::uint8_t> PollReplyPacket(const DeviceConfig& device);
+
 }  // namespace peer

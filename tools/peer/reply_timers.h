@@ -2,16 +2,14 @@
 // in the order they were scheduled.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "peer/clock.h"
 #include "peer/datagram.h"
 
 namespace peer {
-
-using Clock = std::chrono::steady_clock;
 
 class ReplyTimers {
  public:

@@ -3,20 +3,22 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <random>
 #include <utility>
 
+#include "peer/device_restart.h"
 #include "peer/junk.h"
 #include "peer/poll_reply.h"
 
 namespace peer {
 namespace {
 
-constexpr std::array<std::string_view, 14> kOutcomeNames = {
+constexpr std::array<std::string_view, 15> kOutcomeNames = {
     "answered",       "refused",      "unanswered", "malformed",     "bad_magic",
     "bad_header_sum", "bad_data_sum", "no_device",  "not_a_request", "silent",
-    "dropped",        "polls_only",   "no_session", "no_data_reply"};
-static_assert(kOutcomeNames.size() == static_cast<std::size_t>(Outcome::no_data_reply) + 1);
+    "dropped",        "polls_only",   "no_session", "no_data_reply", "restarting"};
+static_assert(kOutcomeNames.size() == static_cast<std::size_t>(Outcome::restarting) + 1);
 
 constexpr std::uint8_t kAccepted[2] = {1, 0};
 
@@ -30,7 +32,7 @@ std::uint64_t Mix(std::uint64_t x) {
 
 DeviceState MakeState(DeviceConfig config, std::uint64_t seed) {
   DeviceState state;
-  state.poll_reply = BuildPollReply({.device = config.rmp_address}, PollReplyData(config));
+  state.poll_reply = PollReplyPacket(config);
   state.random.seed(Mix(seed ^ Mix(config.rmp_address)));
   state.config = std::move(config);
   return state;
@@ -69,7 +71,25 @@ Reply PollReplyOf(const DeviceState& device, const FixedHeader& request) {
   return reply;
 }
 
-Response Ignored(Outcome why) { return {why, {}}; }
+Response Ignored(Outcome why) { return {why, {}, {}}; }
+
+// The reply under a per-command knob: the knob's bytes or none at all instead of running the
+// command, or the command's own reply cut or padded.
+CommandReply Faulted(const CommandFault& fault, const std::function<CommandReply()>& run) {
+  CommandReply reply;
+  switch (fault.effect) {
+    case CommandFault::Effect::reply:
+      return DataReply(fault.reply);
+    case CommandFault::Effect::no_reply:
+      reply.unanswered = true;
+      return reply;
+    case CommandFault::Effect::length:
+      reply = run();
+      break;
+  }
+  reply.data.resize(fault.length, 0);
+  return reply;
+}
 
 }  // namespace
 
@@ -87,7 +107,7 @@ Responder::Responder(std::vector<DeviceConfig> devices, CommandTable commands, s
   }
 }
 
-Response Responder::Handle(const DecodedPacket& packet) {
+Response Responder::Handle(const DecodedPacket& packet, Clock::time_point now) {
   if (!packet.header || !packet.header_sum_ok) return Ignored(Outcome::malformed);
   if (!packet.MagicOk()) return Ignored(Outcome::bad_magic);
   if (!*packet.header_sum_ok) return Ignored(Outcome::bad_header_sum);
@@ -97,10 +117,10 @@ Response Responder::Handle(const DecodedPacket& packet) {
 
   const PacketKind kind = Classify(packet);
   if (kind == PacketKind::other) return Ignored(Outcome::not_a_request);
-  if (kind == PacketKind::poll && header.destination == kEveryone) return PollEveryone(header);
+  if (kind == PacketKind::poll && header.destination == kEveryone) return PollEveryone(header, now);
   const auto found = by_address_.find(header.destination);
   if (found == by_address_.end()) return Ignored(Outcome::no_device);
-  return Addressed(devices_[found->second], kind, packet);
+  return Addressed(devices_[found->second], kind, packet, now);
 }
 
 bool Responder::Drops(DeviceState& device) {
@@ -108,23 +128,26 @@ bool Responder::Drops(DeviceState& device) {
   return fraction > 0 && std::generate_canonical<double, 53>(device.random) < fraction;
 }
 
-Response Responder::PollEveryone(const FixedHeader& request) {
+Response Responder::PollEveryone(const FixedHeader& request, Clock::time_point now) {
   Response response;
   response.replies.reserve(devices_.size());
   for (DeviceState& device : devices_)
-    if (!device.config.faults.silent && !Drops(device))
+    if (!device.config.faults.silent && !device.silenced && IsUp(device, now) && !Drops(device))
       response.replies.push_back(PollReplyOf(device, request));
   response.outcome = response.replies.empty() ? Outcome::unanswered : Outcome::answered;
   return response;
 }
 
-Response Responder::Addressed(DeviceState& device, PacketKind kind, const DecodedPacket& packet) {
+Response Responder::Addressed(DeviceState& device, PacketKind kind, const DecodedPacket& packet,
+                              Clock::time_point now) {
   const Faults& faults = device.config.faults;
-  if (faults.silent) return Ignored(Outcome::silent);
+  if (faults.silent || device.silenced) return Ignored(Outcome::silent);
+  if (!IsUp(device, now)) return Ignored(Outcome::restarting);
   if (Drops(device)) return Ignored(Outcome::dropped);
-  if (kind == PacketKind::poll) return {Outcome::answered, {PollReplyOf(device, *packet.header)}};
+  if (kind == PacketKind::poll)
+    return {Outcome::answered, {PollReplyOf(device, *packet.header)}, {}};
   if (faults.polls_only) return Ignored(Outcome::polls_only);
-  return kind == PacketKind::open ? Open(device, packet) : Data(device, packet);
+  return kind == PacketKind::open ? Open(device, packet) : Data(device, packet, now);
 }
 
 Response Responder::Open(DeviceState& device, const DecodedPacket& packet) {
@@ -142,23 +165,39 @@ Response Responder::Open(DeviceState& device, const DecodedPacket& packet) {
       refusal.value_or(std::array<std::uint8_t, 2>{kAccepted[0], kAccepted[1]});
   return {refusal ? Outcome::refused : Outcome::answered,
           {WithJunk(device, request,
-                    BuildOpenAck(AddressingFor(device, request), answer[0], answer[1]))}};
+                    BuildOpenAck(AddressingFor(device, request), answer[0], answer[1]))},
+          {}};
 }
 
-std::vector<std::uint8_t> Responder::Answer(DeviceState& device,
-                                            std::span<const std::uint8_t> request) {
+CommandReply Responder::Run(DeviceState& device, std::uint8_t code,
+                            std::span<const std::uint8_t> request) {
+  const std::uint32_t run = ++device.runs[code];
+  const auto command = [&] { return commands_.Run(code, device, request); };
+  const CommandFault* fault = FaultFor(device.config.faults.commands, code, run);
+  return fault ? Faulted(*fault, command) : command();
+}
+
+std::optional<std::vector<std::uint8_t>> Responder::Answer(DeviceState& device,
+                                                           std::span<const std::uint8_t> request,
+                                                           Clock::time_point now,
+                                                           Response& response) {
   const Session& session = *device.session;
   if (session.answered_request && std::ranges::equal(*session.answered_request, request))
     return session.reply;
-  std::vector<std::uint8_t> reply = commands_.Run(session.command, device, request).data;
-  if (device.session) {  // a handler may end the session (a restart, say)
+  CommandReply reply = Run(device, session.command, request);
+  if (reply.image) response.images.push_back(std::move(*reply.image));
+  std::optional<std::vector<std::uint8_t>> data;
+  if (!reply.unanswered) data = std::move(reply.data);
+  if (reply.restart) {
+    GoDown(device, now);  // which ends the session: a retry finds the device down
+  } else {
     device.session->answered_request.emplace(request.begin(), request.end());
-    device.session->reply = reply;
+    device.session->reply = data;
   }
-  return reply;
+  return data;
 }
 
-Response Responder::Data(DeviceState& device, const DecodedPacket& packet) {
+Response Responder::Data(DeviceState& device, const DecodedPacket& packet, Clock::time_point now) {
   const FixedHeader& request = *packet.header;
   if (!device.session || device.session->requester != request.source ||
       device.session->command != request.type)
@@ -166,14 +205,19 @@ Response Responder::Data(DeviceState& device, const DecodedPacket& packet) {
   const Faults& faults = device.config.faults;
   if (faults.no_data_reply) return Ignored(Outcome::no_data_reply);
 
-  std::vector<std::uint8_t> data = Answer(device, packet.data);
-  if (faults.data_reply_size) data.resize(*faults.data_reply_size, 0);
+  Response response;
+  std::optional<std::vector<std::uint8_t>> data = Answer(device, packet.data, now, response);
+  if (!data) {
+    response.outcome = Outcome::no_data_reply;
+    return response;
+  }
+  if (faults.data_reply_size) data->resize(*faults.data_reply_size, 0);
   const std::size_t declared =
-      std::min<std::size_t>(data.size() + faults.data_declared_extra, 0xFFFF);
-  return {Outcome::answered,
-          {WithJunk(device, request,
-                    BuildDataReply(AddressingFor(device, request), data,
-                                   static_cast<std::uint16_t>(declared)))}};
+      std::min<std::size_t>(data->size() + faults.data_declared_extra, 0xFFFF);
+  response.replies.push_back(WithJunk(
+      device, request,
+      BuildDataReply(AddressingFor(device, request), *data, static_cast<std::uint16_t>(declared))));
+  return response;
 }
 
 }  // namespace peer

@@ -1,18 +1,22 @@
 // What the played devices do with one received packet: which of them answer, with which datagrams
-// and after which delay. Pure protocol logic; the server owns the socket and the clock.
+// and after which delay, and the firmware they finished receiving. Pure protocol logic; the server
+// owns the socket, the clock and the files.
 #pragma once
 
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "peer/clock.h"
 #include "peer/codec.h"
 #include "peer/commands.h"
 #include "peer/device_config.h"
 #include "peer/device_state.h"
+#include "peer/kept_image.h"
 
 namespace peer {
 
@@ -32,6 +36,7 @@ enum class Outcome {
   polls_only,
   no_session,  // data packet without an accepted open request of that command from that source
   no_data_reply,
+  restarting,  // the device is down after a restart
 };
 
 std::string_view OutcomeName(Outcome outcome);
@@ -46,6 +51,7 @@ struct Reply {
 struct Response {
   Outcome outcome = Outcome::answered;
   std::vector<Reply> replies;
+  std::vector<KeptImage> images;
 };
 
 class Responder {
@@ -53,16 +59,22 @@ class Responder {
   // RMP addresses must be unique (the device file reader sees to it).
   Responder(std::vector<DeviceConfig> devices, CommandTable commands, std::uint64_t seed);
 
-  Response Handle(const DecodedPacket& packet);
+  // `now` is when the packet arrived: restarts are timed by it.
+  Response Handle(const DecodedPacket& packet, Clock::time_point now);
 
   std::size_t DeviceCount() const { return devices_.size(); }
 
  private:
-  Response PollEveryone(const FixedHeader& request);
-  Response Addressed(DeviceState& device, PacketKind kind, const DecodedPacket& packet);
+  Response PollEveryone(const FixedHeader& request, Clock::time_point now);
+  Response Addressed(DeviceState& device, PacketKind kind, const DecodedPacket& packet,
+                     Clock::time_point now);
   Response Open(DeviceState& device, const DecodedPacket& packet);
-  Response Data(DeviceState& device, const DecodedPacket& packet);
-  std::vector<std::uint8_t> Answer(DeviceState& device, std::span<const std::uint8_t> request);
+  Response Data(DeviceState& device, const DecodedPacket& packet, Clock::time_point now);
+  // The reply data, or none for a request left unanswered.
+  std::optional<std::vector<std::uint8_t>> Answer(DeviceState& device,
+                                                  std::span<const std::uint8_t> request,
+                                                  Clock::time_point now, Response& response);
+  CommandReply Run(DeviceState& device, std::uint8_t code, std::span<const std::uint8_t> request);
   bool Drops(DeviceState& device);
 
   std::vector<DeviceState> devices_;

@@ -28,9 +28,11 @@ timespec Until(Clock::time_point due) {
 
 }  // namespace
 
-Server::Server(Responder responder, Journal journal, UdpSocket socket, StopSignals signals)
+Server::Server(Responder responder, Journal journal, ImageKeeper images, UdpSocket socket,
+               StopSignals signals)
     : responder_(std::move(responder)),
       journal_(std::move(journal)),
+      images_(std::move(images)),
       socket_(std::move(socket)),
       signals_(std::move(signals)),
       start_(Clock::now()) {}
@@ -73,9 +75,10 @@ bool Server::Run() {
 void Server::OnDatagram(const Datagram& datagram) {
   const Clock::time_point received = Clock::now();
   const DecodedPacket packet = Decode(datagram.bytes);
-  Response response = responder_.Handle(packet);
+  Response response = responder_.Handle(packet, received);
   journal_.Write(
       DatagramLine(SecondsSinceStart(received), AddressText(datagram.from), packet, response));
+  KeepImages(response.images, received);
 
   std::vector<Outgoing> now;
   std::size_t answering_now = 0;
@@ -99,6 +102,16 @@ void Server::OnDatagram(const Datagram& datagram) {
                     {"devices", answering_now},
                     {"datagrams", now.size()},
                     {"seconds", std::chrono::duration<double>(Clock::now() - received).count()}});
+  }
+}
+
+// Written before the reply that finished them leaves, so a test that has the reply finds the file.
+void Server::KeepImages(const std::vector<KeptImage>& images, Clock::time_point received) {
+  for (const KeptImage& image : images) {
+    std::string error;
+    const std::optional<std::filesystem::path> path = images_.Keep(image, error);
+    if (!error.empty()) std::fprintf(stderr, "rmp-peer: %s\n", error.c_str());
+    journal_.Write(ImageLine(SecondsSinceStart(received), image, path));
   }
 }
 

@@ -1,9 +1,10 @@
 // The peer's one loop: receive datagrams, journal them, let the devices answer, send the answers
-// now or when their delay is up, until a stop signal arrives.
+// now or when their delay is up, keep the firmware they received, until a stop signal arrives.
 #pragma once
 
 #include <string>
 
+#include "peer/image_keeper.h"
 #include "peer/journal.h"
 #include "peer/reply_timers.h"
 #include "peer/responder.h"
@@ -14,7 +15,8 @@ namespace peer {
 
 class Server {
  public:
-  Server(Responder responder, Journal journal, UdpSocket socket, StopSignals signals);
+  Server(Responder responder, Journal journal, ImageKeeper images, UdpSocket socket,
+         StopSignals signals);
 
   // Returns when a stop signal arrived (true) or waiting failed (false, said on standard error).
   bool Run();
@@ -25,10 +27,12 @@ class Server {
  private:
   void OnDatagram(const Datagram& datagram);
   void SendDue();
+  void KeepImages(const std::vector<KeptImage>& images, Clock::time_point received);
   double SecondsSinceStart(Clock::time_point when) const;
 
   Responder responder_;
   Journal journal_;
+  ImageKeeper images_;
   UdpSocket socket_;
   StopSignals signals_;
   ReplyTimers timers_;

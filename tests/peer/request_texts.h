@@ -1,0 +1,30 @@
+// Request texts written out with their NULs, and the sample device with extra fields, for the tests
+// of the command set (unit and network alike).
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "wire_samples.h"
+
+namespace commandtest {
+
+using samples::Bytes;
+
+// The characters of `text` and one NUL.
+inline Bytes Z(std::string_view text) {
+  Bytes bytes(text.begin(), text.end());
+  bytes.push_back(0);
+  return bytes;
+}
+
+inline Bytes B(std::string_view text) { return Bytes(text.begin(), text.end()); }
+
+// Device A of the samples with extra fields (password, logs, faults, ...).
+inline nlohmann::json DeviceA(const nlohmann::json& extra = nlohmann::json::object()) {
+  nlohmann::json device = samples::DeviceA();
+  device.update(extra);
+  return device;
+}
+
+}  // namespace commandtest
