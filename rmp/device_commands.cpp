@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config_codec.h"
+#include "reply_copies.h"
 
 namespace {
 
@@ -35,19 +36,17 @@ std::uint8_t StatusCommand(int index, const quor_command& command, const char* p
   return quor_exchange(index, command, request, reply, n);
 }
 
+std::span<const std::uint8_t> Received(const reply_buffer& reply, int n) {
+  return std::span(reply).first(static_cast<std::size_t>(std::max(n, 0)));
+}
+
 std::uint8_t ReadLog(int index, const quor_command& command, quor_log_text text) {
   quor_request request;
   reply_buffer reply;
   int n = 0;
   const std::uint8_t status = quor_exchange(index, command, request, reply, n);
-  const std::size_t kept = status == 0 ? std::min<std::size_t>(n, text.size() - 1) : 0;
-  std::copy_n(reply.begin(), kept, text.begin());
-  text[kept] = '\0';
+  quor_copy_reply_text(status == 0 ? Received(reply, n) : std::span<const std::uint8_t>{}, text);
   return status;
-}
-
-std::span<const std::uint8_t> Received(const reply_buffer& reply, int n) {
-  return std::span(reply).first(static_cast<std::size_t>(std::max(n, 0)));
 }
 
 // A request of the password alone whose reply is data: the reply bytes on status 0, and their
@@ -107,10 +106,7 @@ std::uint8_t QUOR_GetRadioType(int index, const char* password, std::span<char> 
   std::span<const std::uint8_t> received;
   const std::uint8_t status = PasswordQuery(index, kGetRadioType, password, reply, received, length);
   if (status != 0 || text.empty()) return status;
-  const auto end = std::find(received.begin(), received.end(), std::uint8_t{0});
-  const std::size_t kept = std::min<std::size_t>(end - received.begin(), text.size() - 1);
-  std::copy_n(received.begin(), kept, text.begin());
-  text[kept] = '\0';
+  quor_copy_reply_string(received, text);
   return status;
 }
 
@@ -146,10 +142,7 @@ std::uint8_t QUOR_GetComponent(int index, const char* password, component& recor
   const std::uint8_t status = quor_exchange(index, kGetComponent, request, reply, n);
   if (status != 0) return status;
   // A short reply overwrites only the bytes it carries.
-  comp_wire wire = comp_hton_comp(record);
-  const auto received = Received(reply, n);
-  std::copy_n(received.begin(), std::min(received.size(), wire.size()), wire.begin());
-  record = comp_ntoh_comp(wire);
+  quor_overlay_component(Received(reply, n), record);
   return status;
 }
 
