@@ -4,6 +4,7 @@
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 
+#include "config_window_opener.h"
 #include "discovery.h"
 #include "list_frame.h"
 #include "program_exit.h"
@@ -28,6 +29,8 @@ bool QuorvelApp::OnInit() {
   wxImage::AddHandler(new wxGIFHandler);
   ScanCustomStrings();
   list_frame_ = new QuorvelListFrame();
+  list_frame_->SetUnitWindowOpener(
+      [list = list_frame_](int index) { return OpenConfigWindow(*list, index); });
   list_frame_->Fit();
   list_frame_->Show(true);
   return true;

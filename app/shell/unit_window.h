@@ -1,10 +1,11 @@
-// What the device list window needs of a device's configuration window, and the hook through which
-// it has one opened. The configuration window (QuorvelConfigFrame) derives from this frame.
+// What the device list window and the message log window need of a device's configuration window,
+// and the hook through which the list has one opened. QuorvelConfigFrame derives from this frame.
 #pragma once
 
 #include <functional>
 
 #include <wx/frame.h>
+#include <wx/string.h>
 
 class UnitWindow : public wxFrame {
  public:
@@ -13,6 +14,12 @@ class UnitWindow : public wxFrame {
   // Whether every value the window shows equals the value in its rows, which hold what was last
   // read from or written to the device.
   virtual bool DisplayEqualsUnitValues() = 0;
+  // The device's position in the sorted device list now; a request to the device names it by
+  // this, read afresh for each request, since a rescan may have moved the device.
+  virtual int GetIndex() const = 0;
+  // The device's station name as copied when the window was built; the window's titles and its
+  // log window's titles start with it. Answered already while the window is being built.
+  virtual wxString StationName() const = 0;
 };
 
 // Opens the configuration window of the listed device at `index`, which has none yet, and answers

@@ -11,6 +11,10 @@ StandInUnitWindow::~StandInUnitWindow() { log_->destroyed = true; }
 
 void StandInUnitWindow::SetIndex(int index) { log_->indexes.push_back(index); }
 
+int StandInUnitWindow::GetIndex() const {
+  return log_->indexes.empty() ? 0 : log_->indexes.back();
+}
+
 bool StandInUnitWindow::DisplayEqualsUnitValues() {
   ++log_->comparisons;
   return up_to_date_;

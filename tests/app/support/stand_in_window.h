@@ -28,6 +28,8 @@ class StandInUnitWindow : public UnitWindow {
 
   void SetIndex(int index) override;
   bool DisplayEqualsUnitValues() override;
+  int GetIndex() const override;  // the last index given, 0 before any
+  wxString StationName() const override { return "stand-in"; }
   void Raise() override;
   bool Show(bool show = true) override;
 

@@ -1,0 +1,100 @@
+// The MAC-address group: the shown state of each mode, the device's own address, and the check
+// of a manual address.
+#include "mac_address_group.h"
+
+#include <array>
+#include <cstdio>
+
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "discovery.h"
+#include "field_checks.h"
+#include "mac_modes.h"
+#include "page_layout.h"
+#include "row_text.h"
+
+namespace {
+
+constexpr int kFieldWidth = 100;
+constexpr std::size_t kManualAddressLength = 12;
+const char label_text[] = "MAC address : ";
+const char error_heading[] = "Error in MANUAL MAC ADDRESS :\n\t";
+
+// What each mode shows: the label takes the suffix for capture and dynamic only; only a manual
+// address shows the label and the field.
+struct ModeView {
+  bool suffixed;
+  bool shown;
+};
+constexpr std::array<ModeView, 4> mode_views = {{
+    {true, false}, {true, false}, {false, false}, {false, true}}};
+
+// The box's entries, in the order of MacMode.
+wxArrayString ModeLabels() {
+  wxArrayString labels;
+  for (const char* label : {"capture", "dynamic", "built-in", "manual"}) labels.Add(label);
+  return labels;
+}
+
+wxString OwnAddress(int device_index) {
+  char text[2 * 6 + 1] = {};
+  char* end = text;
+  for (std::uint8_t byte : QUOR_GetDeviceMACAddr(device_index))
+    end += std::snprintf(end, sizeof text - static_cast<std::size_t>(end - text), "%2.2x", byte);
+  return text;
+}
+
+}  // namespace
+
+MacAddressGroup::MacAddressGroup(wxWindow* page, wxSizer& column, int stretch_height)
+    : sub_panel_(page, "MAC address: ", ModeLabels()),
+      label_(NewLabel(sub_panel_.Panel(), label_text)),
+      field_(NewField(sub_panel_.Panel(), kFieldWidth)) {
+  ModeBox()->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent& event) { OnMacSelection(event); });
+  sub_panel_.AddTo(column, label_, field_, stretch_height);
+}
+
+void MacAddressGroup::OnMacSelection(wxCommandEvent&) { ShowMode(ModeBox()->GetSelection()); }
+
+void MacAddressGroup::ShowMode(int mode) {
+  const ModeView& view = mode_views.at(static_cast<std::size_t>(mode));
+  label_->SetLabel(view.suffixed ? label_text + label_suffix_ : wxString(label_text));
+  label_->Show(view.shown);
+  if (view.shown) {
+    // Hiding and showing the box again has the sub-panel redrawn around the label and field.
+    ModeBox()->Hide();
+    ModeBox()->Show();
+  }
+  field_->Show(view.shown);
+}
+
+void MacAddressGroup::ShowConfig(const quor_config& row, int device_index) {
+  if (device_index >= 0 && device_index < QUOR_GetScannedCount())
+    field_->ChangeValue(OwnAddress(device_index));
+  const int mode = static_cast<int>(MacModeOf(RowValue(row)));
+  ModeBox()->SetSelection(mode);
+  ShowMode(mode);
+}
+
+void MacAddressGroup::SetConfigFromDisplay(quor_config& row) const {
+  const std::optional<std::string_view> word =
+      MacModeWord(static_cast<MacMode>(ModeBox()->GetSelection()));
+  StoreRowValue(row, word ? wxString(word->data(), word->size()) : field_->GetValue());
+}
+
+bool MacAddressGroup::ConfigIsValid(wxString& errors) const {
+  if (static_cast<MacMode>(ModeBox()->GetSelection()) != MacMode::kManual) return true;
+  const wxString typed = field_->GetValue();
+  const wxScopedCharBuffer address = typed.utf8_str();
+  char reason[kReasonBufferSize] = {};
+  if (IsNotInPlainBase(address.data(), reason, 16) != 0) {
+    errors << error_heading << reason;
+    return false;
+  }
+  if (address.length() == kManualAddressLength) return true;
+  errors << error_heading << "Length invalid : should be 12\n";
+  return false;
+}

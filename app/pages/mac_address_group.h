@@ -1,0 +1,46 @@
+// The MAC-address group of a radio page (radio row 2): how the card gets the address it sends
+// with, chosen in a box, and the address typed for the manual choice.
+#pragma once
+
+#include <wx/string.h>
+
+#include "quor_config.h"
+#include "radio_page_layout.h"
+
+class wxCommandEvent;
+class wxSizer;
+class wxStaticText;
+class wxTextCtrl;
+class wxWindow;
+
+class MacAddressGroup {
+ public:
+  // Adds the group's sub-panel to the page's `column`, under a stretching spacer.
+  MacAddressGroup(wxWindow* page, wxSizer& column, int stretch_height = kRadioRowStretch);
+  MacAddressGroup(const MacAddressGroup&) = delete;
+  MacAddressGroup& operator=(const MacAddressGroup&) = delete;
+
+  // Shows the label and the field for a manual address only.
+  void OnMacSelection(wxCommandEvent& event);
+
+  // The field gets the listed device's own address, whatever the row holds; the box gets the
+  // row's first word: "detect", "dynamic", "builtin", or anything else for a manual address.
+  void ShowConfig(const quor_config& row, int device_index);
+  // "detect save", "dynamic", "builtin", or the field's text for a manual address.
+  void SetConfigFromDisplay(quor_config& row) const;
+  // Checks only a manual address: hexadecimal, and then 12 characters.
+  bool ConfigIsValid(wxString& errors) const;
+
+  wxRadioBox* ModeBox() const { return sub_panel_.Box(); }
+  wxStaticText* Label() const { return label_; }
+  wxTextCtrl* Field() const { return field_; }
+
+ private:
+  void ShowMode(int mode);
+
+  ChoiceSubPanel sub_panel_;
+  wxStaticText* label_;
+  wxTextCtrl* field_;
+  // Put after the label's text for the automatic choices; empty in every radio type.
+  const wxString label_suffix_;
+};

@@ -1,0 +1,21 @@
+// The encryption-level request.
+#include "encryption_level.h"
+
+#include <algorithm>
+#include <array>
+
+#include "device_commands.h"
+
+namespace {
+
+constexpr std::array<std::uint8_t, 2> levels_without_keys = {0, 3};
+
+}  // namespace
+
+std::uint8_t CardEncryptionLevel(int index, const char* password) {
+  std::array<std::uint8_t, 1024> level{};
+  int count = 0;
+  if (QUOR_GetEncryptionLevel(index, password, level, &count) != 0 || count < 1) return 0;
+  return std::ranges::find(levels_without_keys, level[0]) == levels_without_keys.end() ? level[0]
+                                                                                      : 0;
+}

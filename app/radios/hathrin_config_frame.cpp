@@ -1,0 +1,18 @@
+// The "Hathrin" configuration window and its template table.
+#include "hathrin_config_frame.h"
+
+#include "radio_row.h"
+
+std::array<quor_config, 8> hathrin_empty_config = {
+    RadioRow("ESSID"),
+    RadioRow("station name"),
+    RadioRow("mac address"),
+    RadioRow("operating mode"),
+    RadioRow("medium reservation"),
+    RadioRow("channel"),
+    RadioRow("transmit rate"),
+    RadioRow("antenna diversity"),
+};
+
+HathrinConfigFrame::HathrinConfigFrame(int index, QuorvelListFrame* list_window)
+    : RadioTypeFrame(index, list_window, hathrin_empty_config, kRadioTypeName) {}

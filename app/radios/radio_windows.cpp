@@ -1,0 +1,41 @@
+// The radio-type table of the configuration windows.
+#include "radio_windows.h"
+
+#include <array>
+
+#include "hathrin_config_frame.h"
+#include "pellaro_config_frame.h"
+#include "unknown_config_frame.h"
+#include "vaskel_config_frame.h"
+#include "zephrin_config_frame.h"
+
+namespace {
+
+template <class Window>
+QuorvelConfigFrame* NewWindow(int index, QuorvelListFrame* list_window) {
+  return new Window(index, list_window);
+}
+
+struct SupportedType {
+  std::string_view reported;
+  ConfigWindowMaker make;
+};
+
+constexpr std::array<SupportedType, 4> supported_types = {{
+    {VaskelConfigFrame::kRadioTypeName, &NewWindow<VaskelConfigFrame>},
+    {ZephrinConfigFrame::kRadioTypeName, &NewWindow<ZephrinConfigFrame>},
+    {PellaroConfigFrame::kRadioTypeName, &NewWindow<PellaroConfigFrame>},
+    {HathrinConfigFrame::kRadioTypeName, &NewWindow<HathrinConfigFrame>},
+}};
+
+}  // namespace
+
+ConfigWindowMaker SupportedRadioWindow(std::string_view radio_type) {
+  for (const SupportedType& type : supported_types)
+    if (type.reported == radio_type) return type.make;
+  return nullptr;
+}
+
+QuorvelConfigFrame* NewUnknownConfigFrame(int index, QuorvelListFrame* list_window) {
+  return NewWindow<UnknownConfigFrame>(index, list_window);
+}

@@ -1,0 +1,27 @@
+// The configuration window of a device whose radio card the utility does not support: its network
+// and serial settings only, with no radio rows and no encryption.
+#pragma once
+
+#include <cstdio>
+
+#include "config_frame.h"
+
+class UnknownNotebook;
+
+class UnknownConfigFrame : public QuorvelConfigFrame {
+ public:
+  static constexpr const char* kRadioTypeName = "Unknown";
+
+  UnknownConfigFrame(int index, QuorvelListFrame* list_window);
+
+  quor_config* RadioConfigArray() override { return nullptr; }
+  quor_config* StaticRadioConfigArray() override { return nullptr; }
+  int RadioConfigSize() override { return 0; }
+  // There are no radio rows to save.
+  void SaveRadioConfig(std::FILE* file);
+
+  UnknownNotebook* RadioPage() const { return radio_page_; }
+
+ private:
+  UnknownNotebook* radio_page_;
+};

@@ -1,0 +1,30 @@
+// The notice page of an unsupported radio card.
+#include "unknown_notebook.h"
+
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "page_layout.h"
+#include "radio_page_layout.h"
+
+namespace {
+
+const char notice[] =
+    "Sorry :  the type of radio you are using \n           is not currently supported\n "
+    "          Only non radio parameters\n           can be configured.";
+
+}  // namespace
+
+UnknownNotebook::UnknownNotebook(QuorvelNotebook* parent) : RadioNotebook(parent) {
+  CreateDummyPage();
+}
+
+void UnknownNotebook::CreateDummyPage() {
+  notice_page_ = NewPagePanel(this);
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  AddStretch(*column, 0, kRadioRowStretch);
+  column->Add(NewLabel(notice_page_, notice), 0, wxALIGN_CENTER_HORIZONTAL);
+  AddStretch(*column, 0, kRadioRowStretch);
+  AddRadioPage(*this, notice_page_, column, "Unknown");
+}

@@ -1,0 +1,18 @@
+// The radio notebook of a radio card that the utility does not support: one page with a notice.
+#pragma once
+
+#include "radio_notebook.h"
+
+class wxPanel;
+
+class UnknownNotebook : public RadioNotebook {
+ public:
+  explicit UnknownNotebook(QuorvelNotebook* parent);
+
+  void CreateDummyPage();
+
+  wxPanel* NoticePage() const { return notice_page_; }
+
+ private:
+  wxPanel* notice_page_ = nullptr;
+};

@@ -1,0 +1,18 @@
+// The "Dravlin" configuration window and its template table.
+#include "vaskel_config_frame.h"
+
+#include "radio_row.h"
+
+std::array<quor_config, 8> vaskel_empty_config = {
+    RadioRow("network name"),
+    RadioRow("station name"),
+    RadioRow("mac address"),
+    RadioRow("ap density"),
+    RadioRow("transmit rate"),
+    RadioRow("medium reservation"),
+    RadioRow("network operation"),
+    RadioRow("channel"),
+};
+
+VaskelConfigFrame::VaskelConfigFrame(int index, QuorvelListFrame* list_window)
+    : RadioTypeFrame(index, list_window, vaskel_empty_config, kRadioTypeName) {}

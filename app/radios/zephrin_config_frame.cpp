@@ -1,0 +1,18 @@
+// The "Zephrin" configuration window and its template table.
+#include "zephrin_config_frame.h"
+
+#include "radio_row.h"
+
+std::array<quor_config, 8> zephrin_empty_config = {
+    RadioRow("ESSID"),
+    RadioRow("station name"),
+    RadioRow("mac address"),
+    RadioRow("radio mode"),
+    RadioRow("international timeout"),
+    RadioRow("dsmu"),
+    RadioRow("transmit rate"),
+    RadioRow("antenna diversity"),
+};
+
+ZephrinConfigFrame::ZephrinConfigFrame(int index, QuorvelListFrame* list_window)
+    : RadioTypeFrame(index, list_window, zephrin_empty_config, kRadioTypeName) {}

@@ -1,0 +1,108 @@
+// The configuration window's exchanges with its device: the rows in requests of at most 20, and
+// "Update and Reset Unit" with its validation, restart and rescan.
+#include <algorithm>
+#include <cstring>
+
+#include "config_frame.h"
+#include "device_commands.h"
+#include "discovery.h"
+#include "list_frame.h"
+#include "quorvel_notebook.h"
+
+namespace {
+
+constexpr int kRowsPerRequest = 20;
+
+const char validation_heading[] = "Syntax Errors while trying to update unit : \n\n";
+const char update_succeeded[] = "Upload and reset successful\n";
+const char update_failed[] =
+    "Upload timed out\n Try to power cycle the unit and click again on Update Unit";
+
+}  // namespace
+
+// One direction of the row exchange: the request and the line that replaces the log when the
+// device does not take it.
+struct QuorvelConfigFrame::RowTransfer {
+  std::uint8_t (*request)(int index, const char* password, quor_config* rows, int count);
+  const char* failure;
+};
+
+const QuorvelConfigFrame::RowTransfer QuorvelConfigFrame::read_transfer_ = {
+    QUOR_ReadConfig, "pbs reading config from unit \n"};
+const QuorvelConfigFrame::RowTransfer QuorvelConfigFrame::write_transfer_ = {
+    [](int index, const char* password, quor_config* rows, int count) {
+      return QUOR_WriteConfig(index, password, rows, count);
+    },
+    "pbs writing config to unit \n"};
+
+bool QuorvelConfigFrame::ReadPacket(quor_config* rows, int count, int chunk) {
+  return TransferRows(rows, count, chunk, read_transfer_);
+}
+
+bool QuorvelConfigFrame::WritePacket(quor_config* rows, int count, int chunk) {
+  return TransferRows(rows, count, chunk, write_transfer_);
+}
+
+// Full chunks first, then one request for the rest; the first refusal ends it, and the chunks
+// already done keep what they did. A chunk below 1 would never advance: it counts as 1.
+bool QuorvelConfigFrame::TransferRows(quor_config* rows, int count, int chunk,
+                                      const RowTransfer& transfer) {
+  const int step = std::max(chunk, 1);
+  for (int position = 0; position < count; position += step) {
+    const int rows_now = std::min(step, count - position);
+    const std::uint8_t status = NamesItsDevice()
+                                    ? transfer.request(index_, Password(), rows + position, rows_now)
+                                    : QUOR_EXCHANGE_FAILED;
+    if (status != 0) {
+      log_window_->SetLog(transfer.failure, true);
+      return false;
+    }
+  }
+  return true;
+}
+
+// A rescan that failed part-way leaves a shorter device list, in which the window's index may be
+// past the end or name another device; until a rescan finds the device again, it is not asked.
+bool QuorvelConfigFrame::NamesItsDevice() const {
+  return index_ >= 0 && index_ < QUOR_GetScannedCount() &&
+         std::strcmp(QUOR_GetDeviceSerialNumber(index_), device_serial_.data()) == 0;
+}
+
+bool QuorvelConfigFrame::ReadConfiguration() {
+  if (!ReadPacket(UnitConfigArray(), UnitConfigSize(), kRowsPerRequest)) return false;
+  notebook_->UpdateIpLabel();
+  if (EncryptConfigArray() &&
+      !ReadPacket(EncryptConfigArray(), EncryptConfigSize(), kRowsPerRequest))
+    return false;
+  return ReadPacket(RadioConfigArray(), RadioConfigSize(), kRowsPerRequest);
+}
+
+bool QuorvelConfigFrame::UpdateUnit() {
+  SetConfigFromDisplay(0);
+  if (!WritePacket(UnitConfigArray(), UnitConfigSize(), kRowsPerRequest)) return false;
+  notebook_->UpdateIpLabel();
+  if (EncryptConfigArray() &&
+      !WritePacket(EncryptConfigArray(), EncryptConfigSize(), kRowsPerRequest))
+    return false;
+  if (!WritePacket(RadioConfigArray(), RadioConfigSize(), kRowsPerRequest)) return false;
+  notebook_->PostUpdateActions();
+  return true;
+}
+
+void QuorvelConfigFrame::OnRevert(wxCommandEvent&) { ShowConfig(); }
+
+// The rescan may destroy this window (its device is still restarting); the toolkit deletes it
+// only after this handler has returned.
+void QuorvelConfigFrame::OnSetUnit(wxCommandEvent&) {
+  if (!notebook_->ConfigIsValid()) {
+    log_window_->PrependText(validation_heading, true);
+    return;
+  }
+  if (!UpdateUnit()) {
+    log_window_->SetLog(update_failed, true);
+    return;
+  }
+  QUOR_ResetQuor(index_, Password());
+  list_window_->Scan();
+  log_window_->SetLog(update_succeeded, true);
+}

@@ -1,0 +1,20 @@
+// The three file selectors of a configuration window and the one place that runs them, so that a
+// test can answer them as a user would.
+#pragma once
+
+#include <wx/string.h>
+
+struct FileSelector {
+  const char* title;
+  const wxString& default_name;
+  const char* extension;
+  const char* wildcard;
+};
+
+extern const FileSelector save_config_selector;
+extern const FileSelector load_config_selector;
+extern const FileSelector firmware_selector;
+
+// The toolkit's modal file selector, without parent, in the working directory and with no style
+// flags (saving asks no overwrite question): the chosen path, or empty when cancelled.
+wxString ChooseFile(const FileSelector& selector);

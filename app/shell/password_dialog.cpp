@@ -1,0 +1,72 @@
+// The password dialog: its layout, the comparison of the two entries and its two endings.
+#include "password_dialog.h"
+
+#include <wx/button.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "button_row.h"
+
+namespace {
+
+constexpr int kRowIndent = 20;
+constexpr int kEntryGap = 10;
+constexpr int kEntryRowBorder = 7;
+constexpr int kButtonRowBorder = 10;
+const wxSize kEntrySize(100, 20);
+
+}  // namespace
+
+PasswordDialog::PasswordDialog(wxString& output, bool twice)
+    : wxDialog(nullptr, wxID_ANY, "Password Input", wxDefaultPosition, wxDefaultSize, wxCAPTION),
+      output_(output) {
+  auto* outer = new wxBoxSizer(wxVERTICAL);
+  outer->Add(EntryRow("Enter password :", first_entry_), 1, wxEXPAND | wxTOP | wxBOTTOM,
+             kEntryRowBorder);
+  if (twice) {
+    outer->Add(EntryRow("Re-enter password :", second_entry_), 1, wxEXPAND | wxTOP | wxBOTTOM,
+               kEntryRowBorder);
+  }
+  ok_button_ = new wxButton(this, wxID_ANY, twice ? "Update Password Now" : "Ok");
+  cancel_button_ = new wxButton(this, wxID_ANY, "Cancel");
+  ok_button_->Bind(wxEVT_BUTTON, &PasswordDialog::OnOk, this);
+  cancel_button_->Bind(wxEVT_BUTTON, &PasswordDialog::OnCancel, this);
+  outer->Add(SpacedButtonRow({ok_button_, cancel_button_}), 0, wxEXPAND | wxALL,
+             kButtonRowBorder);
+  SetSizerAndFit(outer);
+}
+
+void PasswordDialog::OnOk(wxCommandEvent&) {
+  const wxString typed = first_entry_->GetValue();
+  if (second_entry_ && second_entry_->GetValue() != typed) {
+    wxMessageBox("Your entries don't match\n Please retype", "Password error",
+                 wxICON_ERROR | wxOK | wxCENTRE, this);
+    return;
+  }
+  output_ = typed;
+  Finish(1);
+}
+
+void PasswordDialog::OnCancel(wxCommandEvent&) {
+  output_.clear();
+  Finish(0);
+}
+
+// The label takes the spare width; the entry keeps its size after a gap.
+wxSizer* PasswordDialog::EntryRow(const wxString& label, wxTextCtrl*& entry) {
+  auto* text = new wxStaticText(this, wxID_ANY, label);
+  entry = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, kEntrySize, wxTE_PASSWORD);
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  row->Add(kRowIndent, 0, 0);
+  row->Add(text, 1);
+  row->Add(entry, 0, wxLEFT, kEntryGap);
+  row->Add(kRowIndent, 0, 0);
+  return row;
+}
+
+void PasswordDialog::Finish(int result) {
+  SetReturnCode(result);
+  EndDialog(result);
+}

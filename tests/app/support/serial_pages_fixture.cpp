@@ -1,0 +1,38 @@
+// The serial pages fixture.
+#include "serial_pages_fixture.h"
+
+#include <wx/frame.h>
+#include <wx/notebook.h>
+#include <wx/radiobox.h>
+
+#include "app.h"
+#include "gui_harness.h"
+
+namespace guitest {
+
+void SerialPagesTest::SetUp() {
+  QuorvelApp::InitConfigArrayIndexes();
+  frame_ = new wxFrame(nullptr, wxID_ANY, "Serial pages", wxDefaultPosition, wxSize(470, 350));
+  // Tabs on top: GTK keeps a few bytes of every notebook made with its tabs on the left.
+  device_notebook_ = new wxNotebook(frame_, wxID_ANY, wxDefaultPosition, wxSize(275, 275));
+  serial_ = new SerialNotebook(device_notebook_);
+  device_notebook_->AddPage(serial_, "Serial", true);
+  frame_->Show();
+  ProcessEventsUntil([this] { return frame_->IsShownOnScreen(); });
+}
+
+void SerialPagesTest::Pick(wxRadioBox& box, int selection) {
+  box.SetSelection(selection);
+  wxCommandEvent event(wxEVT_RADIOBOX, box.GetId());
+  event.SetInt(selection);
+  event.SetString(box.GetString(static_cast<unsigned>(selection)));
+  event.SetEventObject(&box);
+  box.HandleWindowEvent(event);
+}
+
+void SerialPagesTest::Set(quor_config& row, const std::string& text) {
+  row.value = {};
+  text.copy(row.value.data(), row.value.size() - 1);
+}
+
+}  // namespace guitest

@@ -1,0 +1,87 @@
+// The test radio type: its rows, its page and its window.
+#include "test_radio_window.h"
+
+#include <cstdio>
+
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include "quorvel_notebook.h"
+#include "row_text.h"
+
+namespace guitest {
+namespace {
+
+constexpr quor_config RadioRow(const char* key) {
+  return {.interface = "lan0", .section = "hardware", .qualifier = "", .key = key, .value = {}};
+}
+
+constexpr std::array<quor_config, TestRadioWindow::kRadioRows> radio_template = {
+    RadioRow("network name"), RadioRow("station name"), RadioRow("mac address")};
+
+constexpr quor_config EncryptRow(const char* section, const char* key) {
+  return {.interface = "lan0", .section = section, .qualifier = "", .key = key, .value = {}};
+}
+
+constexpr std::array<quor_config, 6> encrypt_template = {
+    EncryptRow("hardware", "enable encryption"), EncryptRow("encryption", "transmit key"),
+    EncryptRow("encryption", "encryption key 1"), EncryptRow("encryption", "encryption key 2"),
+    EncryptRow("encryption", "encryption key 3"), EncryptRow("encryption", "encryption key 4")};
+
+}  // namespace
+
+std::array<quor_config, TestRadioWindow::kRadioRows> TestRadioWindow::static_radio_rows =
+    radio_template;
+std::array<quor_config, 6> TestRadioWindow::static_encrypt_rows = encrypt_template;
+
+TestRadioPage::TestRadioPage(wxWindow* parent) : wxNotebook(parent, wxID_ANY) {
+  auto* page = new wxPanel(this);
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  for (wxTextCtrl*& field : fields_) {
+    field = new wxTextCtrl(page, wxID_ANY);
+    column->Add(field, 0, wxEXPAND | wxALL, 5);
+  }
+  page->SetSizer(column);
+  AddPage(page, "Test radio", false);
+}
+
+void TestRadioPage::ShowGlobalConfig(QuorvelConfigFrame& window) {
+  calls.push_back("show");
+  for (std::size_t i = 0; i < fields_.size(); ++i)
+    fields_[i]->ChangeValue(RowValueText(window.RadioConfigArray()[i]));
+}
+
+void TestRadioPage::SetGlobalConfigFromDisplay(QuorvelConfigFrame& window, char toStatic) {
+  calls.push_back(toStatic == 0 ? "store" : "store scratch");
+  quor_config* rows = toStatic == 0 ? window.RadioConfigArray() : window.StaticRadioConfigArray();
+  for (std::size_t i = 0; i < fields_.size(); ++i) StoreRowValue(rows[i], fields_[i]->GetValue());
+}
+
+bool TestRadioPage::GlobalConfigIsValid(wxString& errors) {
+  calls.push_back("check");
+  bool valid = true;
+  for (wxTextCtrl* field : fields_) {
+    if (field->GetValue() != "bad") continue;
+    errors << "Error in TEST RADIO :\n\tbad value \n";
+    valid = false;
+  }
+  return valid;
+}
+
+void TestRadioPage::PostGlobalUpdateActions() { calls.push_back("after update"); }
+
+TestRadioWindow::TestRadioWindow(int index, QuorvelListFrame* list_window, bool with_encryption)
+    : QuorvelConfigFrame(index, list_window),
+      radio_rows_(radio_template),
+      encrypt_rows_of_window_(encrypt_template) {
+  radio_page_ = new TestRadioPage(Notebook());
+  Notebook()->SetRadioNotebook(radio_page_);
+  if (with_encryption) {
+    encrypt_rows_ = encrypt_rows_of_window_.data();
+    static_encrypt_rows_ = static_encrypt_rows.data();
+  }
+  std::snprintf(radio_type_name_.data(), radio_type_name_.size(), "Tester");
+}
+
+}  // namespace guitest

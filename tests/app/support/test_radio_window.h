@@ -1,0 +1,58 @@
+// A configuration window of a radio type that exists only in the tests: three radio rows, shown
+// by a radio page of three text fields, and on request the six encryption rows. It stands in for
+// the radio-type windows where the tests need radio rows, encryption rows or a radio page.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <wx/notebook.h>
+
+#include "config_frame.h"
+
+class wxTextCtrl;
+
+namespace guitest {
+
+// The radio page: it records what the device notebook asked of it. A field holding "bad" fails
+// its check with "Error in TEST RADIO :\n\tbad value \n".
+class TestRadioPage : public wxNotebook {
+ public:
+  explicit TestRadioPage(wxWindow* parent);
+
+  void ShowGlobalConfig(QuorvelConfigFrame& window);
+  void SetGlobalConfigFromDisplay(QuorvelConfigFrame& window, char toStatic);
+  bool GlobalConfigIsValid(wxString& errors);
+  void PostGlobalUpdateActions();
+
+  wxTextCtrl* Field(int row) const { return fields_[row]; }
+  std::vector<std::string> calls;
+
+ private:
+  std::array<wxTextCtrl*, 3> fields_{};
+};
+
+class TestRadioWindow : public QuorvelConfigFrame {
+ public:
+  static constexpr int kRadioRows = 3;
+
+  TestRadioWindow(int index, QuorvelListFrame* list_window, bool with_encryption = false);
+
+  quor_config* RadioConfigArray() override { return radio_rows_.data(); }
+  quor_config* StaticRadioConfigArray() override { return static_radio_rows.data(); }
+  int RadioConfigSize() override { return kRadioRows; }
+
+  TestRadioPage& RadioPage() const { return *radio_page_; }
+
+  // Shared by every test radio window, as the scratch rows of a radio-type class are.
+  static std::array<quor_config, kRadioRows> static_radio_rows;
+  static std::array<quor_config, kEncryptConfigSize> static_encrypt_rows;
+
+ private:
+  std::array<quor_config, kRadioRows> radio_rows_;
+  std::array<quor_config, kEncryptConfigSize> encrypt_rows_of_window_;
+  TestRadioPage* radio_page_;
+};
+
+}  // namespace guitest
