@@ -51,4 +51,7 @@ class QuorvelListFrame : public wxFrame {
   // that the user gave it. There is one list window per run.
   bool fitted_ = false;
   UnitWindowOpener open_unit_window_;
+  // Opening a window asks the device and processes pending events meanwhile: a second activation
+  // arriving then must not open a second window for the same device.
+  bool opening_unit_window_ = false;
 };

@@ -215,7 +215,7 @@ TEST(PeerCommands, LogsAnswerTheirTextAndClearingEmptiesTheEventLog) {
 TEST(PeerCommands, RadioTypeLevelAndSignalBytesComeFromTheFile) {
   peer::Responder defaults = commandtest::Responder({DeviceA()});
   Requester plain(defaults);
-  EXPECT_EQ(plain.Command(52, {0}), Bytes{6});
+  EXPECT_EQ(plain.Command(52, {0}), (Bytes{6, 0}));
   EXPECT_EQ(plain.Command(54, {}), (Bytes{50, 60, 70, 80, 90}));
 
   peer::Responder given = commandtest::Responder(

@@ -45,7 +45,8 @@ struct DeviceContent {
   std::vector<ConfigOverride> config;  // over the factory rows, in file order
   std::chrono::milliseconds restart_down{300};
   std::array<LogText, kLogKindCount> logs;
-  std::vector<std::uint8_t> encryption_level = {6};  // 40- and 104-bit keys
+  // 40- and 104-bit keys. Two bytes: a one-byte reply would be read as a status.
+  std::vector<std::uint8_t> encryption_level = {6, 0};
   // Selectors the file names; a selector it leaves out keeps its default, one given as null is
   // absent.
   std::map<std::uint8_t, std::optional<ComponentWords>> components;

@@ -93,6 +93,22 @@ TEST_F(ListFrameTest, ActivationOpensAWindowOnceAndThenRaisesIt) {
   EXPECT_TRUE(opened_windows_[0]->IsShown());
 }
 
+TEST_F(ListFrameTest, ASecondActivationWhileOpeningOpensNoSecondWindow) {
+  StartPeerWith(ThreeDevices());
+  BuildFrame();
+  // Opening processes pending events: a double click arriving then activates the row again.
+  frame_->SetUnitWindowOpener([this](int index) -> UnitWindow* {
+    opened_rows_.push_back(index);
+    if (opened_rows_.size() == 1) ActivateRow(index);
+    opened_windows_.push_back(new StandInUnitWindow(true));
+    return opened_windows_.back();
+  });
+  ActivateRow(1);
+  EXPECT_EQ(opened_rows_, std::vector<int>{1});
+  ActivateRow(1);
+  EXPECT_EQ(opened_rows_, std::vector<int>{1}) << "the window opened first is raised";
+}
+
 TEST_F(ListFrameTest, ConfigureTakesTheFirstSelectedRowAndNothingWithoutOne) {
   StartPeerWith(ThreeDevices());
   BuildFrame();
