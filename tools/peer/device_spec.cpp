@@ -16,7 +16,7 @@ using nlohmann::json;
 
 constexpr std::uint32_t kHighestDeviceAddress = kEveryone - 1;
 
-bool ReadRmpAddress(const json& value, DeviceSpec& spec, ConfigError& error) {
+bool ReadRmpAddress(const json& value, DeviceSpec& described_device, ConfigError& error) {
   std::uint32_t address = 0;
   const bool read = value.is_string()
                         ? ReadDottedQuad(value, address, error)
@@ -24,7 +24,7 @@ bool ReadRmpAddress(const json& value, DeviceSpec& spec, ConfigError& error) {
   if (!read) return false;
   if (address > kHighestDeviceAddress)
     return Fail(error, "255.255.255.255 is the poll's destination");
-  spec.rmp_address = address;
+  described_device.rmp_address = address;
   return true;
 }
 
@@ -35,7 +35,7 @@ int HexDigit(char c) {
   return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
-bool ReadMac(const json& value, DeviceSpec& spec, ConfigError& error) {
+bool ReadMac(const json& value, DeviceSpec& described_device, ConfigError& error) {
   constexpr std::string_view kExpected = "expected a MAC address such as \"00:11:22:33:44:55\"";
   if (!value.is_string()) return Fail(error, std::string(kExpected));
   const std::string& text = value.get_ref<const std::string&>();
@@ -48,15 +48,15 @@ bool ReadMac(const json& value, DeviceSpec& spec, ConfigError& error) {
     if (high < 0 || low < 0 || !separated) return Fail(error, std::string(kExpected));
     mac[i] = static_cast<std::uint8_t>(high << 4 | low);
   }
-  spec.mac = mac;
+  described_device.mac = mac;
   return true;
 }
 
-bool ReadWords(const json& value, DeviceSpec& spec, ConfigError& error) {
+bool ReadWords(const json& value, DeviceSpec& described_device, ConfigError& error) {
   if (!value.is_array() || value.size() != kPollWordCount)
     return Fail(error, "expected 18 integers");
   for (std::size_t i = 0; i < kPollWordCount; ++i) {
-    if (!ReadIntegerAs(value[i], spec.base.words[i], error)) {
+    if (!ReadIntegerAs(value[i], described_device.base.words[i], error)) {
       error.UnderIndex(i);
       return false;
     }
@@ -64,13 +64,13 @@ bool ReadWords(const json& value, DeviceSpec& spec, ConfigError& error) {
   return true;
 }
 
-bool ReadReplyForm(const json& value, DeviceSpec& spec, ConfigError& error) {
+bool ReadReplyForm(const json& value, DeviceSpec& described_device, ConfigError& error) {
   std::uint16_t form = 0;
   if (!ReadIntegerAs(value, form, error) ||
       (form != static_cast<std::uint16_t>(ReplyForm::short_form) &&
        form != static_cast<std::uint16_t>(ReplyForm::long_form)))
     return Fail(error, "expected 90 or 108");
-  spec.base.reply_form = static_cast<ReplyForm>(form);
+  described_device.base.reply_form = static_cast<ReplyForm>(form);
   return true;
 }
 
@@ -87,24 +87,24 @@ constexpr std::array<FieldRule<ProductComponent>, 5> kProductRules = {{
     {"options", ReadComponentWord<&ProductComponent::options>},
 }};
 
-bool ReadSerial(const json& value, DeviceSpec& spec, ConfigError& error) {
-  return ReadText(value, kSerialWidth, spec.serial.emplace(), error);
+bool ReadSerial(const json& value, DeviceSpec& described_device, ConfigError& error) {
+  return ReadText(value, kSerialWidth, described_device.serial.emplace(), error);
 }
 
-bool ReadIp(const json& value, DeviceSpec& spec, ConfigError& error) {
-  return ReadDottedQuad(value, spec.ip.emplace(), error);
+bool ReadIp(const json& value, DeviceSpec& described_device, ConfigError& error) {
+  return ReadDottedQuad(value, described_device.ip.emplace(), error);
 }
 
-bool ReadStation(const json& value, DeviceSpec& spec, ConfigError& error) {
-  return ReadText(value, kStationWidth, spec.station.emplace(), error);
+bool ReadStation(const json& value, DeviceSpec& described_device, ConfigError& error) {
+  return ReadText(value, kStationWidth, described_device.station.emplace(), error);
 }
 
-bool ReadProduct(const json& value, DeviceSpec& spec, ConfigError& error) {
-  return ReadFields<ProductComponent>(value, kProductRules, spec.base.product, error);
+bool ReadProduct(const json& value, DeviceSpec& described_device, ConfigError& error) {
+  return ReadFields<ProductComponent>(value, kProductRules, described_device.base.product, error);
 }
 
-bool ReadDeviceFaults(const json& value, DeviceSpec& spec, ConfigError& error) {
-  return ReadFaults(value, spec.base.faults, error);
+bool ReadDeviceFaults(const json& value, DeviceSpec& described_device, ConfigError& error) {
+  return ReadFaults(value, described_device.base.faults, error);
 }
 
 constexpr std::array<FieldRule<DeviceSpec>, 9> kDeviceRules = {{
@@ -163,7 +163,7 @@ bool AddWithin(std::uint32_t base, std::uint32_t amount, std::uint32_t highest,
 
 }  // namespace
 
-bool ReadDeviceSpec(const json& value, DeviceSpec& spec, ConfigError& error) {
+bool ReadDeviceSpec(const json& value, DeviceSpec& described_device, ConfigError& error) {
   if (!value.is_object()) return Fail(error, "expected an object");
   // The command content has rules of its own; its keys go to them, all others to the device's.
   json identity = json::object();
@@ -174,34 +174,34 @@ bool ReadDeviceSpec(const json& value, DeviceSpec& spec, ConfigError& error) {
     (is_content ? held : identity)[key] = field;
   }
   DeviceContent content;
-  if (!ReadFields<DeviceSpec>(identity, kDeviceRules, spec, error) ||
+  if (!ReadFields<DeviceSpec>(identity, kDeviceRules, described_device, error) ||
       !ReadFields<DeviceContent>(held, ContentRules(), content, error))
     return false;
-  spec.base.content = std::make_shared<const DeviceContent>(std::move(content));
-  if (!spec.rmp_address) {
+  described_device.base.content = std::make_shared<const DeviceContent>(std::move(content));
+  if (!described_device.rmp_address) {
     error.path = "rmp_address";
     return Fail(error, "is required");
   }
   return true;
 }
 
-bool Realise(const DeviceSpec& spec, Numbering numbering, DeviceConfig& device,
+bool Realise(const DeviceSpec& described_device, Numbering numbering, DeviceConfig& device,
              ConfigError& error) {
-  device = spec.base;
-  if (!AddWithin(*spec.rmp_address, numbering.index, kHighestDeviceAddress, device.rmp_address)) {
+  device = described_device.base;
+  if (!AddWithin(*described_device.rmp_address, numbering.index, kHighestDeviceAddress, device.rmp_address)) {
     error.path = "rmp_address";
     return Fail(error, "the numbered addresses reach 255.255.255.255");
   }
-  if (!AddWithin(spec.ip.value_or(device.rmp_address), spec.ip ? numbering.index : 0, 0xFFFFFFFF,
+  if (!AddWithin(described_device.ip.value_or(device.rmp_address), described_device.ip ? numbering.index : 0, 0xFFFFFFFF,
                  device.ip)) {
     error.path = "ip";
     return Fail(error, "the numbered addresses pass 255.255.255.255");
   }
-  device.serial = spec.serial ? Numbered(*spec.serial, numbering, kSerialWidth)
+  device.serial = described_device.serial ? Numbered(*described_device.serial, numbering, kSerialWidth)
                               : "RMP" + Hex32(device.rmp_address);
   device.station =
-      spec.station ? Numbered(*spec.station, numbering, kStationWidth) : "Station " + device.serial;
-  device.mac = spec.mac ? AddToMac(*spec.mac, numbering.index) : DefaultMac(device.rmp_address);
+      described_device.station ? Numbered(*described_device.station, numbering, kStationWidth) : "Station " + device.serial;
+  device.mac = described_device.mac ? AddToMac(*described_device.mac, numbering.index) : DefaultMac(device.rmp_address);
   return true;
 }
 

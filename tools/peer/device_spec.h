@@ -1,5 +1,5 @@
 // A device as written in the devices file. The identity fields it leaves out get defaults made
-// from its RMP address; devices generated from one spec get their identity numbered.
+// from its RMP address; devices generated from one described_device get their identity numbered.
 #pragma once
 
 #include <cstdint>
@@ -22,9 +22,9 @@ struct DeviceSpec {
   DeviceConfig base;
 };
 
-bool ReadDeviceSpec(const nlohmann::json& value, DeviceSpec& spec, ConfigError& error);
+bool ReadDeviceSpec(const nlohmann::json& value, DeviceSpec& described_device, ConfigError& error);
 
-// Device `index` of `count` made from one spec; a device listed on its own is index 0 of 1.
+// Device `index` of `count` made from one described_device; a device listed on its own is index 0 of 1.
 struct Numbering {
   std::uint32_t index = 0;
   std::uint32_t count = 1;
@@ -32,6 +32,6 @@ struct Numbering {
 
 // Fills in the identity: the RMP address, MAC and IP move up by the index; given serial numbers
 // and station names end in the index, zero-padded to the width of the largest one.
-bool Realise(const DeviceSpec& spec, Numbering numbering, DeviceConfig& device, ConfigError& error);
+bool Realise(const DeviceSpec& described_device, Numbering numbering, DeviceConfig& device, ConfigError& error);
 
 }  // namespace peer
