@@ -35,9 +35,15 @@ int InsertDevice(std::unique_ptr<quor_device> record) {
   const auto place = std::partition_point(
       device_list.begin(), device_list.end(),
       [&](const std::unique_ptr<quor_device>& listed) { return device_cmp(listed.get(), record.get()) == 0; });
+  const std::uint32_t address = record->rmp_address;
   try {
-    listed_addresses.insert(record->rmp_address);
-    device_list.insert(place, std::move(record));
+    const auto inserted = device_list.insert(place, std::move(record));
+    try {
+      listed_addresses.insert(address);
+    } catch (const std::bad_alloc&) {
+      device_list.erase(inserted);  // a device left out of the index would be listed twice
+      return 0;
+    }
   } catch (const std::bad_alloc&) {
     return 0;
   }

@@ -109,10 +109,11 @@ std::uint8_t ReadLayout(int fd, const qd_outputs& outputs) {
   for (std::uint32_t left = *entry_area; left > 0; left -= kEntrySize) {
     if (left < kEntrySize) return QD_FORMAT_ERROR;
     std::array<std::uint8_t, kEntrySize> entry;
-    std::array<std::uint8_t, 2> head;
-    if (!ReadAt(fd, at, head)) return QD_READ_FAILED;
-    if (head[0] != kEntrySize) return QD_FORMAT_ERROR;
-    if (head[1] == kInterpretedKind) {
+    std::array<std::uint8_t, 1> length, kind;
+    if (!ReadAt(fd, at, length)) return QD_READ_FAILED;
+    if (length[0] != kEntrySize) return QD_FORMAT_ERROR;
+    if (!ReadAt(fd, at + 1, kind)) return QD_READ_FAILED;
+    if (kind[0] == kInterpretedKind) {
       if (!ReadAt(fd, at, entry)) return QD_READ_FAILED;
       const std::uint16_t cls = *bytes::get16(entry, 2);
       if (cls > 2) return QD_FORMAT_ERROR;

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 namespace {
 
@@ -42,18 +43,19 @@ int CloseAndFail(int status) {
   return status;
 }
 
-// The first address the host's name resolves to, top bit cleared; 0 when there is none.
-std::uint32_t rmp_get_own_address() {
+// The first address the host's name resolves to, top bit cleared; none when the name does not
+// resolve or resolves to 0.0.0.0.
+std::optional<std::uint32_t> rmp_get_own_address() {
   char name[256] = {};
-  if (gethostname(name, sizeof name - 1) != 0) return 0;
+  if (gethostname(name, sizeof name - 1) != 0) return std::nullopt;
   const hostent* host = gethostbyname(name);
   if (host == nullptr || host->h_addrtype != AF_INET || host->h_length != 4 ||
       host->h_addr_list[0] == nullptr)
-    return 0;
+    return std::nullopt;
   const auto* b = reinterpret_cast<const unsigned char*>(host->h_addr_list[0]);
   const std::uint32_t address = (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) |
                                 (std::uint32_t{b[2]} << 8) | std::uint32_t{b[3]};
-  if (address == 0) return 0;
+  if (address == 0) return std::nullopt;
   return address & 0x7FFFFFFF;
 }
 
@@ -123,6 +125,7 @@ int rmp_data_phase(std::uint32_t device, std::uint8_t command, std::span<const s
 }  // namespace
 
 int RMP_OpenCommunication() {
+  RMP_CloseCommunication();  // a second open must not leave the first socket behind
   destination = AnyAddress();
   // Close-on-exec: a launched viewer must not keep port 20035 open after the utility ends.
   rmp_socket = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
@@ -145,9 +148,9 @@ int RMP_OpenCommunication() {
     std::perror("bind");
     return CloseAndFail(-2);
   }
-  const std::uint32_t own = rmp_get_own_address();
-  if (own == 0) return CloseAndFail(-1);
-  rmp_source_address = own;
+  const std::optional<std::uint32_t> own = rmp_get_own_address();
+  if (!own) return CloseAndFail(-1);
+  rmp_source_address = *own;
   destination.sin_addr.s_addr = htonl(INADDR_BROADCAST);
   return 0;
 }

@@ -65,6 +65,7 @@ UnitWindow* OpenConfigWindow(QuorvelListFrame& list_window, int index) {
   const std::optional<wxString> password = AcceptedPassword(list_window, index, radio_type);
   if (!password) return nullptr;
   QuorvelConfigFrame* window = WindowFor(list_window, radio_type)(index, &list_window);
+  list_window.AdoptUnitWindow(index, window);
   wxGetApp().Flush();
   window->SetPassword(*password);
   window->ShowConfig();

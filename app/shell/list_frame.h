@@ -29,6 +29,9 @@ class QuorvelListFrame : public wxFrame {
   void RemoveUnitConfigurator(int index);
   // Where ConfigureUnit gets a new configuration window from; without one it opens nothing.
   void SetUnitWindowOpener(UnitWindowOpener opener);
+  // Stores a window that an opener has just built in the row's window entry, before the opener
+  // processes pending events: a rescan or an exit during its first read must already find it.
+  void AdoptUnitWindow(int index, UnitWindow* window);
 
   void OnUnitActivated(wxListEvent& event);
   void OnButtonConfig(wxCommandEvent& event);
@@ -54,4 +57,5 @@ class QuorvelListFrame : public wxFrame {
   // Opening a window asks the device and processes pending events meanwhile: a second activation
   // arriving then must not open a second window for the same device.
   bool opening_unit_window_ = false;
+  UnitWindow* adopted_window_ = nullptr;
 };

@@ -33,6 +33,12 @@ PasswordDialog::PasswordDialog(wxString& output, bool twice)
   cancel_button_ = new wxButton(this, wxID_ANY, "Cancel");
   ok_button_->Bind(wxEVT_BUTTON, &PasswordDialog::OnOk, this);
   cancel_button_->Bind(wxEVT_BUTTON, &PasswordDialog::OnCancel, this);
+  // Without a close box a window manager can still close the dialog (Alt+F4): that is a Cancel,
+  // never an OK with whatever the fields hold.
+  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
+    output_.clear();
+    Finish(0);
+  });
   outer->Add(SpacedButtonRow({ok_button_, cancel_button_}), 0, wxEXPAND | wxALL,
              kButtonRowBorder);
   SetSizerAndFit(outer);

@@ -61,6 +61,9 @@ TEST_F(QdImage, Statuses) {
   wrong_magic.wrong_magic = true;
   Image entry_area_past_end;
   entry_area_past_end.entry_area = 1200;
+  Image bad_length_at_the_end;
+  bad_length_at_the_end.entries = {{11, 3, 0, 83, 1, 2, 3}};
+  bad_length_at_the_end.truncate_to = 24 + 1;
   Image entry_cut_short;
   entry_cut_short.entries = {{12, 3, 0, 83, 1, 2, 3}};
   entry_cut_short.truncate_to = 24 + 6;
@@ -89,6 +92,7 @@ TEST_F(QdImage, Statuses) {
       {"wrong magic", wrong_magic, 195},
       {"entry area over the sections", entry_area_past_end, 195},
       {"entry cut short", entry_cut_short, 197},
+      {"entry length 11 as the last byte", bad_length_at_the_end, 195},
       {"section length beyond the file", section_past_end, 197},
       {"boot block beyond the file", boot_past_end, 197},
       {"code length missing", no_code_length, 197},

@@ -281,3 +281,21 @@ TEST(PasswordDialog, InAModalRunAMismatchKeepsItRunningUntilCancelEndsItWithZero
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PasswordDialog, ClosingItFromTheWindowManagerIsACancel) {
+  wxString output = "set by the caller";
+  PasswordDialog dialog(output, true);
+  dialog.Show();
+  ProcessPendingEvents();
+  Entries(&dialog)[0]->SetValue("typed");
+  Entries(&dialog)[1]->SetValue("typed");
+  dialog.Close();
+  ProcessPendingEvents();
+  EXPECT_FALSE(dialog.IsShown());
+  EXPECT_EQ(dialog.GetReturnCode(), 0);
+  EXPECT_EQ(output, "");
+}
+
+}  // namespace

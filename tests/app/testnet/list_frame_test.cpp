@@ -109,6 +109,24 @@ TEST_F(ListFrameTest, ASecondActivationWhileOpeningOpensNoSecondWindow) {
   EXPECT_EQ(opened_rows_, std::vector<int>{1}) << "the window opened first is raised";
 }
 
+TEST_F(ListFrameTest, AWindowAdoptedWhileOpeningIsFoundByARescanDuringItsFirstRead) {
+  StartPeerWith(ThreeDevices());
+  BuildFrame();
+  frame_->SetUnitWindowOpener([this](int index) -> UnitWindow* {
+    opened_rows_.push_back(index);
+    opened_windows_.push_back(new StandInUnitWindow(true));
+    frame_->AdoptUnitWindow(index, opened_windows_.back());
+    EXPECT_EQ(frame_->Scan(), 0);  // a Scan handled while the opener processes pending events
+    return opened_windows_.back();
+  });
+  ActivateRow(1);
+  ASSERT_EQ(opened_rows_, std::vector<int>{1});
+  EXPECT_EQ(opened_windows_[0]->Log()->shown, 1);
+  ActivateRow(1);
+  EXPECT_EQ(opened_rows_, std::vector<int>{1}) << "the rescan kept the window on its row";
+  EXPECT_EQ(opened_windows_[0]->Log()->raised, 2);
+}
+
 TEST_F(ListFrameTest, ConfigureTakesTheFirstSelectedRowAndNothingWithoutOne) {
   StartPeerWith(ThreeDevices());
   BuildFrame();
