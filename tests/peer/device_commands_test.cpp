@@ -20,15 +20,7 @@ using samples::Bytes;
 using samples::Concat;
 using namespace std::chrono_literals;
 
-const Bytes kThreeRowRead = Concat({{0},
-                                    Z("uart0"),
-                                    Z("hardware"),
-                                    Z("baud"),
-                                    Z("data bits"),
-                                    {0, 0},
-                                    Z("lan0"),
-                                    Z("ip"),
-                                    Z("ip address")});
+const Bytes kThreeRowRead = commandtest::ThreeRowRead();
 
 json Row(const std::string& interface, const std::string& section, const std::string& key,
          const std::string& value) {

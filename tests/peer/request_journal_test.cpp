@@ -15,15 +15,7 @@ using samples::Bytes;
 using samples::Concat;
 
 TEST(PeerRequestJournal, ConfigurationRequestsShowTheirRows) {
-  const Bytes read = Concat({{0},
-                             Z("uart0"),
-                             Z("hardware"),
-                             Z("baud"),
-                             Z("data bits"),
-                             {0, 0},
-                             Z("lan0"),
-                             Z("ip"),
-                             Z("ip address")});
+  const Bytes read = commandtest::ThreeRowRead();
   EXPECT_EQ(peer::DescribeRequest(16, read),
             (json{{"command", 16},
                   {"password", ""},
