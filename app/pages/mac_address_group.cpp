@@ -13,12 +13,13 @@
 #include "discovery.h"
 #include "field_checks.h"
 #include "mac_modes.h"
-#include "page_layout.h"
+#include "config_rows.h"
+#include "layout.h"
+#include "row_fields.h"
 #include "row_text.h"
 
 namespace {
 
-constexpr int kFieldWidth = 100;
 constexpr std::size_t kManualAddressLength = 12;
 const char label_text[] = "MAC address : ";
 const char error_heading[] = "Error in MANUAL MAC ADDRESS :\n\t";
@@ -33,11 +34,7 @@ constexpr std::array<ModeView, 4> mode_views = {{
     {true, false}, {true, false}, {false, false}, {false, true}}};
 
 // The box's entries, in the order of MacMode.
-wxArrayString ModeLabels() {
-  wxArrayString labels;
-  for (const char* label : {"capture", "dynamic", "built-in", "manual"}) labels.Add(label);
-  return labels;
-}
+wxArrayString ModeLabels() { return TextList({"capture", "dynamic", "built-in", "manual"}); }
 
 wxString OwnAddress(int device_index) {
   char text[2 * 6 + 1] = {};
@@ -71,9 +68,10 @@ void MacAddressGroup::ShowMode(int mode) {
   field_->Show(view.shown);
 }
 
-void MacAddressGroup::ShowConfig(const quor_config& row, int device_index) {
-  if (device_index >= 0 && device_index < QUOR_GetScannedCount())
-    field_->ChangeValue(OwnAddress(device_index));
+// A window whose index no longer names its device (a rescan failed part-way) asks the list
+// nothing and keeps the address it showed.
+void MacAddressGroup::ShowConfig(const quor_config& row, const ConfigRows& window) {
+  if (window.NamesItsDevice()) field_->ChangeValue(OwnAddress(window.GetIndex()));
   const int mode = static_cast<int>(MacModeOf(RowValue(row)));
   ModeBox()->SetSelection(mode);
   ShowMode(mode);

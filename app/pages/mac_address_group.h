@@ -5,8 +5,9 @@
 #include <wx/string.h>
 
 #include "quor_config.h"
-#include "radio_page_layout.h"
+#include "layout.h"
 
+class ConfigRows;
 class wxCommandEvent;
 class wxSizer;
 class wxStaticText;
@@ -16,16 +17,16 @@ class wxWindow;
 class MacAddressGroup {
  public:
   // Adds the group's sub-panel to the page's `column`, under a stretching spacer.
-  MacAddressGroup(wxWindow* page, wxSizer& column, int stretch_height = kRadioRowStretch);
+  MacAddressGroup(wxWindow* page, wxSizer& column, int stretch_height = kRowStretch);
   MacAddressGroup(const MacAddressGroup&) = delete;
   MacAddressGroup& operator=(const MacAddressGroup&) = delete;
 
   // Shows the label and the field for a manual address only.
   void OnMacSelection(wxCommandEvent& event);
 
-  // The field gets the listed device's own address, whatever the row holds; the box gets the
+  // The field gets the window's device's own address, whatever the row holds; the box gets the
   // row's first word: "detect", "dynamic", "builtin", or anything else for a manual address.
-  void ShowConfig(const quor_config& row, int device_index);
+  void ShowConfig(const quor_config& row, const ConfigRows& window);
   // "detect save", "dynamic", "builtin", or the field's text for a manual address.
   void SetConfigFromDisplay(quor_config& row) const;
   // Checks only a manual address: hexadecimal, and then 12 characters.

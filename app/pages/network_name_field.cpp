@@ -5,13 +5,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "page_layout.h"
-#include "radio_page_layout.h"
+#include "layout.h"
+#include "row_fields.h"
 #include "row_text.h"
 
 namespace {
 
-constexpr int kFieldWidth = 200;
 const char any_network[] = "ANY";
 
 }  // namespace
@@ -19,7 +18,7 @@ const char any_network[] = "ANY";
 NetworkNameField::NetworkNameField(wxWindow* page, wxSizer& column, const wxString& label,
                                    int stretch_height)
     : label_(NewLabel(page, label)),
-      field_(NewField(page, kFieldWidth)),
+      field_(NewField(page, kNameFieldWidth)),
       any_box_(new wxCheckBox(page, wxID_ANY, any_network)) {
   any_box_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) { OnANYSelection(event); });
   AddLabelledFieldRows(column, stretch_height, label_, field_, any_box_);

@@ -6,11 +6,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "config_frame.h"
-#include "config_indexes.h"
+#include "config_rows.h"
 #include "field_checks.h"
+#include "layout.h"
 #include "quorvel_notebook.h"
-#include "row_text.h"
+#include "row_fields.h"
+#include "unit_row_indexes.h"
 
 // One address of the Basic page: its label, its unit row, the header of its error message and
 // whether the text "none" stands for no address at all.
@@ -29,43 +30,19 @@ const NetworkNotebook::AddressRow NetworkNotebook::address_rows_[3] = {
 
 namespace {
 
-constexpr int kRowMargin = 20;
-constexpr int kEdgeGap = 20;
-constexpr int kRowGap = 15;
-const wxSize kFieldSize(100, 20);
 
-wxPanel* NewPage(wxWindow* parent) {
-  return new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                     wxTAB_TRAVERSAL | wxNO_BORDER);
-}
-
-wxTextCtrl* NewField(wxWindow* page) {
-  return new wxTextCtrl(page, wxID_ANY, wxString(), wxDefaultPosition, kFieldSize, 0);
-}
-
-// A label that takes the free width and its field, between two margins.
-void AddFieldRow(wxSizer& column, wxStaticText* label, wxTextCtrl* field) {
-  auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(kRowMargin, 0, 0);
-  row->Add(label, 1);
-  row->Add(field, 0);
-  row->Add(kRowMargin, 0, 0);
-  column.Add(row, 0, wxEXPAND);
-}
-
-// The page's column, between stretching gaps, in a row of its own.
-void LayOutPage(wxPanel* page, wxSizer* column) {
-  column->Add(0, kEdgeGap, 1);
-  auto* outer = new wxBoxSizer(wxHORIZONTAL);
-  outer->Add(column, 0, wxEXPAND);
-  page->SetSizer(outer);
-  outer->Fit(page);
-}
-
+// The page's column between stretching spacers, in a row of its own.
 wxSizer* NewColumn() {
   auto* column = new wxBoxSizer(wxVERTICAL);
-  column->Add(0, kEdgeGap, 1);
+  AddStretch(*column, 0, kRowStretch);
   return column;
+}
+
+wxSizer* CloseColumn(wxSizer* column) {
+  AddStretch(*column, 0, kRowStretch);
+  auto* outer = new wxBoxSizer(wxHORIZONTAL);
+  outer->Add(column, 0, wxEXPAND);
+  return outer;
 }
 
 }  // namespace
@@ -77,39 +54,37 @@ NetworkNotebook::NetworkNotebook(QuorvelNotebook* parent)
 }
 
 void NetworkNotebook::AddBasicPage() {
-  basic_page_ = NewPage(this);
+  basic_page_ = NewPagePanel(this);
   wxSizer* column = NewColumn();
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     if (i > 0) column->Add(0, kRowGap, 0);
-    labels_[i] = new wxStaticText(basic_page_, wxID_ANY, address_rows_[i].label);
-    fields_[i] = NewField(basic_page_);
-    AddFieldRow(*column, labels_[i], fields_[i]);
+    labels_[i] = NewLabel(basic_page_, address_rows_[i].label);
+    fields_[i] = NewField(basic_page_, kFieldWidth);
+    column->Add(SpreadFieldRow(labels_[i], fields_[i]), 0, wxEXPAND);
   }
-  LayOutPage(basic_page_, column);
-  AddPage(basic_page_, "Basic", false);
+  AddBuiltPage(*this, basic_page_, CloseColumn(column), "Basic");
 }
 
 void NetworkNotebook::AddAdvancedPage() {
-  advanced_page_ = NewPage(this);
+  advanced_page_ = NewPagePanel(this);
   wxSizer* column = NewColumn();
-  broadcast_label_ = new wxStaticText(advanced_page_, wxID_ANY, "Broadcast :");
-  broadcast_field_ = NewField(advanced_page_);
-  AddFieldRow(*column, broadcast_label_, broadcast_field_);
-  route_label_ = new wxStaticText(advanced_page_, wxID_ANY, "Route :");
-  route_field_ = NewField(advanced_page_);
+  broadcast_label_ = NewLabel(advanced_page_, "Broadcast :");
+  broadcast_field_ = NewField(advanced_page_, kFieldWidth);
+  column->Add(SpreadFieldRow(broadcast_label_, broadcast_field_), 0, wxEXPAND);
+  route_label_ = NewLabel(advanced_page_, "Route :");
+  route_field_ = NewField(advanced_page_, kFieldWidth);
   route_label_->Hide();
   route_field_->Hide();
-  LayOutPage(advanced_page_, column);
-  AddPage(advanced_page_, "Advanced", false);
+  AddBuiltPage(*this, advanced_page_, CloseColumn(column), "Advanced");
 }
 
-void NetworkNotebook::ShowConfig(QuorvelConfigFrame& window) {
+void NetworkNotebook::ShowConfig(ConfigRows& window) {
   const quor_config* rows = window.UnitConfigArray();
   for (std::size_t i = 0; i < fields_.size(); ++i)
     fields_[i]->ChangeValue(RowValueText(rows[*address_rows_[i].row]));
 }
 
-void NetworkNotebook::SetConfigFromDisplay(QuorvelConfigFrame& window, char toStatic) {
+void NetworkNotebook::SetConfigFromDisplay(ConfigRows& window, char toStatic) {
   quor_config* rows = toStatic == 0 ? window.UnitConfigArray() : window.StaticUnitConfigArray();
   for (std::size_t i = 0; i < fields_.size(); ++i)
     StoreRowValue(rows[*address_rows_[i].row], fields_[i]->GetValue());

@@ -6,13 +6,14 @@
 
 #include <wx/notebook.h>
 
-class QuorvelConfigFrame;
+#include "config_page.h"
+
 class QuorvelNotebook;
 class wxPanel;
 class wxStaticText;
 class wxTextCtrl;
 
-class NetworkNotebook : public wxNotebook {
+class NetworkNotebook : public wxNotebook, public ConfigPage {
  public:
   // Takes the parent's size and adds the "Basic" page.
   explicit NetworkNotebook(QuorvelNotebook* parent);
@@ -22,12 +23,12 @@ class NetworkNotebook : public wxNotebook {
   void AddAdvancedPage();
 
   // The three rows' values into the fields, as they are.
-  void ShowConfig(QuorvelConfigFrame& window);
-  // The three fields into the window's rows (toStatic 0) or the scratch rows, cut to 255 bytes.
-  void SetConfigFromDisplay(QuorvelConfigFrame& window, char toStatic);
+  void ShowConfig(ConfigRows& window) override;
+  // The three fields into the window's rows (toStatic 0) or the scratch rows, cut to 255.
+  void SetConfigFromDisplay(ConfigRows& window, char toStatic) override;
   // Each bad address appends its header and reason, in the order IP address, netmask, gateway;
   // a gateway of exactly "none" is not checked.
-  bool ConfigIsValid(wxString& errors);
+  bool ConfigIsValid(wxString& errors) override;
 
   wxTextCtrl* IpField() const { return fields_[0]; }
   wxTextCtrl* NetmaskField() const { return fields_[1]; }

@@ -1,50 +1,62 @@
-// The device notebook: its pages and the fan-out of the page protocol.
+// The device notebook: its pages and the fan-out of the page operations.
 #include "quorvel_notebook.h"
 
-#include "config_frame.h"
+#include "config_rows.h"
+#include "message_log.h"
 #include "network_notebook.h"
+#include "radio_notebook.h"
 #include "serial_notebook.h"
 
-QuorvelNotebook::QuorvelNotebook(QuorvelConfigFrame* window)
-    : wxNotebook(window, wxID_ANY, wxDefaultPosition, wxSize(275, 275), wxNB_LEFT, "notebook"),
+namespace {
+
+constexpr int kNotebookSide = 275;
+
+}  // namespace
+
+QuorvelNotebook::QuorvelNotebook(wxWindow* frame, ConfigRows& window)
+    : wxNotebook(frame, wxID_ANY, wxDefaultPosition, wxSize(kNotebookSide, kNotebookSide),
+                 wxNB_LEFT, "notebook"),
       window_(window) {
   AddLogoPage();
   network_page_ = new NetworkNotebook(this);
-  AddProtocolPage(network_page_, "Network", OwnPageProtocol(*network_page_));
+  tabs_.Add(network_page_, "Network");
   serial_page_ = new SerialNotebook(this);
-  AddProtocolPage(serial_page_, "Serial", OwnPageProtocol(*serial_page_));
+  tabs_.Add(serial_page_, "Serial");
   // Without a serial port the tab goes, but the rows are still shown, stored and checked, so a
   // bad value in a hidden serial field still blocks an update with its message.
-  if (!window_->HasSerial()) tabs_.Hide(serial_page_);
+  if (!window_.HasSerial()) tabs_.Hide(serial_page_);
   SetSelection(0);
   Fit();
 }
 
-int QuorvelNotebook::GetIndex() const { return window_->GetIndex(); }
+int QuorvelNotebook::GetIndex() const { return window_.GetIndex(); }
 
-void QuorvelNotebook::AddProtocolPage(wxWindow* page, const wxString& title, PageProtocol protocol) {
-  tabs_.Add(page, title);
-  pages_.push_back(std::move(protocol));
+void QuorvelNotebook::SetRadioNotebook(RadioNotebook* radio_page) {
+  radio_page_ = radio_page;
+  tabs_.Add(radio_page_, "Radio");
 }
 
 void QuorvelNotebook::ShowConfig() {
-  for (const PageProtocol& page : pages_) page.show_config(*window_);
+  network_page_->ShowConfig(window_);
+  serial_page_->ShowConfig(window_);
+  if (radio_page_) radio_page_->ShowGlobalConfig(window_);
 }
 
 void QuorvelNotebook::SetConfigFromDisplay(char toStatic) {
-  for (const PageProtocol& page : pages_) page.set_config_from_display(*window_, toStatic);
+  network_page_->SetConfigFromDisplay(window_, toStatic);
+  serial_page_->SetConfigFromDisplay(window_, toStatic);
+  if (radio_page_) radio_page_->SetGlobalConfigFromDisplay(window_, toStatic);
 }
 
 bool QuorvelNotebook::ConfigIsValid() {
   wxString errors;
-  bool valid = true;
-  for (const PageProtocol& page : pages_)
-    if (!page.config_is_valid(errors)) valid = false;
-  if (!valid) window_->LogWindow().SetLog(errors, false);
+  bool valid = network_page_->ConfigIsValid(errors);
+  valid = serial_page_->ConfigIsValid(errors) && valid;
+  if (radio_page_) valid = radio_page_->GlobalConfigIsValid(errors) && valid;
+  if (!valid) window_.Log().SetLog(errors, false);
   return valid;
 }
 
 void QuorvelNotebook::PostUpdateActions() {
-  for (const PageProtocol& page : pages_)
-    if (page.post_update_actions) page.post_update_actions();
+  if (radio_page_) radio_page_->PostGlobalUpdateActions();
 }

@@ -1,25 +1,24 @@
 // The body of every configuration window: a notebook with its tabs on the left holding the logo
 // page, the "Network" page, the "Serial" page and the "Radio" page, and the one place where the
-// window's page protocol fans out over them, in that order.
+// window's page operations fan out over them, in that order.
 #pragma once
-
-#include <vector>
 
 #include <wx/notebook.h>
 
 #include "notebook_pages.h"
-#include "page_protocol.h"
 
+class ConfigRows;
 class NetworkNotebook;
-class QuorvelConfigFrame;
+class RadioNotebook;
 class SerialNotebook;
 class wxPanel;
 class wxStaticText;
 
 class QuorvelNotebook : public wxNotebook {
  public:
-  // Needs the window's index, firmware numbers, flags and log window in place.
-  explicit QuorvelNotebook(QuorvelConfigFrame* window);
+  // A child of `frame`, the window whose rows and facts `window` gives: its index, firmware
+  // numbers, flags and log must be in place, and it outlives the notebook.
+  QuorvelNotebook(wxWindow* frame, ConfigRows& window);
 
   // The owning window's device index at this moment.
   int GetIndex() const;
@@ -27,10 +26,7 @@ class QuorvelNotebook : public wxNotebook {
   void UpdateIpLabel();
   void AddLogoPage();
   // Adds the radio notebook of the window's radio type as the page "Radio", after "Serial".
-  template <RadioProtocolPage Page>
-  void SetRadioNotebook(Page* radio_page) {
-    AddProtocolPage(radio_page, "Radio", RadioPageProtocol(*radio_page));
-  }
+  void SetRadioNotebook(RadioNotebook* radio_page);
 
   void ShowConfig();
   void SetConfigFromDisplay(char toStatic);
@@ -41,18 +37,16 @@ class QuorvelNotebook : public wxNotebook {
 
   NetworkNotebook* NetworkPage() const { return network_page_; }
   SerialNotebook* SerialPage() const { return serial_page_; }
+  RadioNotebook* RadioPage() const { return radio_page_; }
   wxStaticText* IpLine() const { return ip_line_; }
 
  private:
-  // Adds `page`, not selected, and its protocol entry behind those of the pages before it.
-  void AddProtocolPage(wxWindow* page, const wxString& title, PageProtocol protocol);
-
   NetworkNotebook* network_page_;
   SerialNotebook* serial_page_;
+  RadioNotebook* radio_page_ = nullptr;
   wxPanel* logo_panel_ = nullptr;
   wxStaticText* ip_line_ = nullptr;
-  QuorvelConfigFrame* window_;
-  std::vector<PageProtocol> pages_;  // fan-out order
+  ConfigRows& window_;
   // The pages after the logo page, so that one can leave the tabs and keep its place.
   NotebookPages tabs_{*this};
 };

@@ -9,30 +9,28 @@ RadioNotebook::RadioNotebook(QuorvelNotebook* parent)
   SetSize(parent->GetSize());
 }
 
-void RadioNotebook::ShowConfig(QuorvelConfigFrame&) {}
+void RadioNotebook::ShowConfig(ConfigRows&) {}
 
-void RadioNotebook::SetConfigFromDisplay(QuorvelConfigFrame&, char) {}
+void RadioNotebook::SetConfigFromDisplay(ConfigRows&, char) {}
 
 bool RadioNotebook::ConfigIsValid(wxString&) { return true; }
 
-void RadioNotebook::PostUpdateActions() {}
-
-void RadioNotebook::ShowGlobalConfig(QuorvelConfigFrame& window) {
+void RadioNotebook::ShowGlobalConfig(ConfigRows& window) {
   ShowConfig(window);
-  if (encrypt_page_) encrypt_protocol_.show_config(window);
+  if (encrypt_page_) encrypt_page_->ShowConfig(window);
 }
 
-void RadioNotebook::SetGlobalConfigFromDisplay(QuorvelConfigFrame& window, char toStatic) {
+void RadioNotebook::SetGlobalConfigFromDisplay(ConfigRows& window, char toStatic) {
   SetConfigFromDisplay(window, toStatic);
-  if (encrypt_page_) encrypt_protocol_.set_config_from_display(window, toStatic);
+  if (encrypt_page_) encrypt_page_->SetConfigFromDisplay(window, toStatic);
 }
 
 bool RadioNotebook::GlobalConfigIsValid(wxString& errors) {
   if (!ConfigIsValid(errors)) return false;
-  return !encrypt_page_ || encrypt_protocol_.config_is_valid(errors);
+  return !encrypt_page_ || encrypt_page_->ConfigIsValid(errors);
 }
 
 void RadioNotebook::PostGlobalUpdateActions() {
   PostUpdateActions();
-  if (encrypt_page_) encrypt_protocol_.post_update_actions();
+  if (encrypt_page_) encrypt_page_->PostUpdateActions();
 }

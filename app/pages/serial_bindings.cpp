@@ -7,7 +7,7 @@
 #include <wx/radiobox.h>
 #include <wx/textentry.h>
 
-#include "row_text.h"
+#include "row_fields.h"
 
 namespace {
 

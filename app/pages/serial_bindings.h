@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "serial_vocabulary.h"
-#include "unit_tables.h"
+#include "unit_table.h"
 
 class wxCheckBox;
 class wxRadioBox;

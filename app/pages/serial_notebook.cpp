@@ -8,6 +8,7 @@
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
+#include "layout.h"
 #include "serial_bindings.h"
 #include "serial_vocabulary.h"
 
@@ -29,10 +30,13 @@ SerialNotebook::SerialNotebook(wxWindow* parent)
 
 SerialNotebook::~SerialNotebook() = default;
 
-void SerialNotebook::AddBuiltPage(wxPanel* page, const wxString& title) { tabs_.Add(page, title); }
+void SerialNotebook::AddSerialPage(wxPanel* page, wxSizer* outer, const wxString& title) {
+  SetPageSizer(page, outer);
+  tabs_.Add(page, title);
+}
 
-void SerialNotebook::AddSocketPage(wxPanel* page, const wxString& title) {
-  AddBuiltPage(page, title);
+void SerialNotebook::AddSocketPage(wxPanel* page, wxSizer* outer, const wxString& title) {
+  AddSerialPage(page, outer, title);
   tabs_.Hide(page);
 }
 

@@ -7,19 +7,20 @@
 
 #include <wx/notebook.h>
 
+#include "config_page.h"
 #include "notebook_pages.h"
-#include "unit_tables.h"
+#include "unit_table.h"
 
-class QuorvelConfigFrame;
 class RowBinding;
 class wxCheckBox;
 class wxComboBox;
 class wxPanel;
 class wxRadioBox;
+class wxSizer;
 class wxTextCtrl;
 class wxTextEntry;
 
-class SerialNotebook : public wxNotebook {
+class SerialNotebook : public wxNotebook, public ConfigPage {
  public:
   struct Pages {
     wxPanel* uart = nullptr;
@@ -83,18 +84,14 @@ class SerialNotebook : public wxNotebook {
   // disabled and keep what they hold.
   void OnTelnetConnectChange(wxCommandEvent& event);
 
-  // The window's unit rows into the controls; no control's handler runs, so what depends on a
-  // selection (the socket page, the Telnet fields' state) is set here as its handler would.
-  void ShowConfig(QuorvelConfigFrame& frame);
-  void ShowConfig(const UnitTables& tables);
-  // Every serial row from the controls, whatever is shown or enabled: into the window's rows
-  // when `toStatic` is 0, else into the scratch rows.
-  void SetConfigFromDisplay(QuorvelConfigFrame& frame, char toStatic);
-  void SetConfigFromDisplay(const UnitTables& tables, char toStatic);
-  // Runs every serial check in order, hidden pages included, and appends one message per bad
-  // field to `errors`. An empty address, filter, destination or try count field is given its
-  // word on screen and passes.
-  bool ConfigIsValid(wxString& errors);
+  // The window's unit rows into the controls; what depends on a selection (the socket page, the
+  // Telnet fields' state) is set as its handler would set it.
+  void ShowConfig(ConfigRows& frame) override;
+  // Every serial row from the controls, whatever is shown or enabled.
+  void SetConfigFromDisplay(ConfigRows& frame, char toStatic) override;
+  // Runs every serial check in order, hidden pages included. An empty address, filter,
+  // destination or try count field is given its word on screen and passes.
+  bool ConfigIsValid(wxString& errors) override;
 
   const Pages& PagePanels() const { return pages_; }
   const Controls& PageControls() const { return controls_; }
@@ -116,9 +113,10 @@ class SerialNotebook : public wxNotebook {
   void CreateTelnetPage();
   void AddSerialPacketPage();
 
-  // Step 4 of every page builder; socket pages are then hidden at once.
-  void AddBuiltPage(wxPanel* page, const wxString& title);
-  void AddSocketPage(wxPanel* page, const wxString& title);
+  // A built page joins the tabs, not selected; a socket page then leaves them at once, keeping
+  // its place for when its protocol is chosen.
+  void AddSerialPage(wxPanel* page, wxSizer* outer, const wxString& title);
+  void AddSocketPage(wxPanel* page, wxSizer* outer, const wxString& title);
   void BindRows();
   void BindField(const unsigned char& row, wxTextEntry& field);
   wxPanel* SocketPanel(int protocol_selection) const;

@@ -4,19 +4,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "page_layout.h"
-#include "radio_page_layout.h"
-#include "row_text.h"
-
-namespace {
-
-constexpr int kFieldWidth = 200;
-
-}  // namespace
+#include "layout.h"
+#include "row_fields.h"
 
 StationNameField::StationNameField(wxWindow* page, wxSizer& column)
-    : label_(NewLabel(page, "Station name :")), field_(NewField(page, kFieldWidth)) {
-  AddLabelledFieldRows(column, kRadioRowStretch, label_, field_);
+    : label_(NewLabel(page, "Station name :")), field_(NewField(page, kNameFieldWidth)) {
+  AddLabelledFieldRows(column, kRowStretch, label_, field_);
 }
 
 void StationNameField::ShowConfig(const quor_config& row) {

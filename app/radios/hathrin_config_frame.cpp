@@ -1,9 +1,9 @@
 // The "Hathrin" configuration window and its template table.
 #include "hathrin_config_frame.h"
 
-#include "radio_row.h"
+#include "radio_rows.h"
 
-std::array<quor_config, 8> hathrin_empty_config = {
+RadioRowTable<8> hathrin_empty_config = {
     RadioRow("ESSID"),
     RadioRow("station name"),
     RadioRow("mac address"),
@@ -14,5 +14,5 @@ std::array<quor_config, 8> hathrin_empty_config = {
     RadioRow("antenna diversity"),
 };
 
-HathrinConfigFrame::HathrinConfigFrame(int index, QuorvelListFrame* list_window)
+HathrinConfigFrame::HathrinConfigFrame(int index, UnitListWindow* list_window)
     : RadioTypeFrame(index, list_window, hathrin_empty_config, kRadioTypeName) {}

@@ -1,18 +1,17 @@
 // The configuration window of a device whose radio card reports "Hathrin", with its 8 radio rows.
 #pragma once
 
-#include <array>
-
 #include "hathrin_notebook.h"
+#include "radio_rows.h"
 #include "radio_type_frame.h"
 
 // The template of the radio rows, in the order the device is asked for them; from the first
 // window of the type on, also the scratch rows that all its windows share.
-extern std::array<quor_config, 8> hathrin_empty_config;
+extern RadioRowTable<8> hathrin_empty_config;
 
 class HathrinConfigFrame : public RadioTypeFrame<HathrinNotebook, 8> {
  public:
   static constexpr const char* kRadioTypeName = "Hathrin";
 
-  HathrinConfigFrame(int index, QuorvelListFrame* list_window);
+  HathrinConfigFrame(int index, UnitListWindow* list_window);
 };

@@ -1,9 +1,9 @@
 // The "Pellaro" configuration window and its template table.
 #include "pellaro_config_frame.h"
 
-#include "radio_row.h"
+#include "radio_rows.h"
 
-std::array<quor_config, 5> pellaro_empty_config = {
+RadioRowTable<5> pellaro_empty_config = {
     RadioRow("ESSID"),
     RadioRow("station name"),
     RadioRow("mac address"),
@@ -11,5 +11,5 @@ std::array<quor_config, 5> pellaro_empty_config = {
     RadioRow("refresh interval"),
 };
 
-PellaroConfigFrame::PellaroConfigFrame(int index, QuorvelListFrame* list_window)
+PellaroConfigFrame::PellaroConfigFrame(int index, UnitListWindow* list_window)
     : RadioTypeFrame(index, list_window, pellaro_empty_config, kRadioTypeName) {}

@@ -6,17 +6,17 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "config_frame.h"
 #include "encryption_level.h"
 #include "quorvel_notebook.h"
+#include "radio_rows.h"
 #include "row_text.h"
 
 template <class TypeNotebook, std::size_t kRows>
 class RadioTypeFrame : public QuorvelConfigFrame {
  public:
-  using RowTable = std::array<quor_config, kRows>;
+  using RowTable = RadioRowTable<kRows>;
 
   quor_config* RadioConfigArray() override { return radio_rows_.data(); }
   quor_config* StaticRadioConfigArray() override { return static_radio_config; }
@@ -30,7 +30,7 @@ class RadioTypeFrame : public QuorvelConfigFrame {
  protected:
   // `empty_config` is the type's template table; the first window of the type makes it the
   // scratch rows that all its windows share.
-  RadioTypeFrame(int index, QuorvelListFrame* list_window, RowTable& empty_config,
+  RadioTypeFrame(int index, UnitListWindow* list_window, RowTable& empty_config,
                  const char* radio_type_name)
       : QuorvelConfigFrame(index, list_window) {
     if (!static_radio_config) {
@@ -46,8 +46,8 @@ class RadioTypeFrame : public QuorvelConfigFrame {
     Notebook()->SetRadioNotebook(radio_page_);
     // The password is still the empty one: the opener hands the window its password later. The
     // level is what the card's keys are judged by, on the encryption page of a card that has one.
-    encryption_level_ = CardEncryptionLevel(GetIndex(), Password());
-    StoreText(std::span(radio_type_name_), radio_type_name);
+    if (NamesItsDevice()) encryption_level_ = CardEncryptionLevel(GetIndex(), Password());
+    StoreBytes(radio_type_name_, radio_type_name);
   }
 
  private:

@@ -12,7 +12,7 @@
 namespace {
 
 template <class Window>
-QuorvelConfigFrame* NewWindow(int index, QuorvelListFrame* list_window) {
+QuorvelConfigFrame* NewWindow(int index, UnitListWindow* list_window) {
   return new Window(index, list_window);
 }
 
@@ -36,6 +36,6 @@ ConfigWindowMaker SupportedRadioWindow(std::string_view radio_type) {
   return nullptr;
 }
 
-QuorvelConfigFrame* NewUnknownConfigFrame(int index, QuorvelListFrame* list_window) {
+QuorvelConfigFrame* NewUnknownConfigFrame(int index, UnitListWindow* list_window) {
   return NewWindow<UnknownConfigFrame>(index, list_window);
 }

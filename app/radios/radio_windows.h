@@ -4,12 +4,12 @@
 #include <string_view>
 
 class QuorvelConfigFrame;
-class QuorvelListFrame;
+class UnitListWindow;
 
-using ConfigWindowMaker = QuorvelConfigFrame* (*)(int index, QuorvelListFrame* list_window);
+using ConfigWindowMaker = QuorvelConfigFrame* (*)(int index, UnitListWindow* list_window);
 
 // The window of a supported radio type, named exactly as the card reports it ("Dravlin",
 // "Zephrin", "Pellaro", "Hathrin"); none for any other text, letter case included.
 ConfigWindowMaker SupportedRadioWindow(std::string_view radio_type);
 // The window for any radio type that SupportedRadioWindow does not know.
-QuorvelConfigFrame* NewUnknownConfigFrame(int index, QuorvelListFrame* list_window);
+QuorvelConfigFrame* NewUnknownConfigFrame(int index, UnitListWindow* list_window);

@@ -1,16 +1,14 @@
 // The window of an unsupported radio type.
 #include "unknown_config_frame.h"
 
-#include <span>
-
 #include "quorvel_notebook.h"
 #include "row_text.h"
 #include "unknown_notebook.h"
 
-UnknownConfigFrame::UnknownConfigFrame(int index, QuorvelListFrame* list_window)
+UnknownConfigFrame::UnknownConfigFrame(int index, UnitListWindow* list_window)
     : QuorvelConfigFrame(index, list_window), radio_page_(new UnknownNotebook(Notebook())) {
   Notebook()->SetRadioNotebook(radio_page_);
-  StoreText(std::span(radio_type_name_), kRadioTypeName);
+  StoreBytes(radio_type_name_, kRadioTypeName);
 }
 
 void UnknownConfigFrame::SaveRadioConfig(std::FILE*) {}

@@ -5,8 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "page_layout.h"
-#include "radio_page_layout.h"
+#include "layout.h"
 
 namespace {
 
@@ -23,8 +22,8 @@ UnknownNotebook::UnknownNotebook(QuorvelNotebook* parent) : RadioNotebook(parent
 void UnknownNotebook::CreateDummyPage() {
   notice_page_ = NewPagePanel(this);
   auto* column = new wxBoxSizer(wxVERTICAL);
-  AddStretch(*column, 0, kRadioRowStretch);
+  AddStretch(*column, 0, kRowStretch);
   column->Add(NewLabel(notice_page_, notice), 0, wxALIGN_CENTER_HORIZONTAL);
-  AddStretch(*column, 0, kRadioRowStretch);
-  AddRadioPage(*this, notice_page_, column, "Unknown");
+  AddStretch(*column, 0, kRowStretch);
+  AddBuiltPage(*this, notice_page_, column, "Unknown");
 }

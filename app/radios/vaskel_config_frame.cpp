@@ -1,9 +1,9 @@
 // The "Dravlin" configuration window and its template table.
 #include "vaskel_config_frame.h"
 
-#include "radio_row.h"
+#include "radio_rows.h"
 
-std::array<quor_config, 8> vaskel_empty_config = {
+RadioRowTable<8> vaskel_empty_config = {
     RadioRow("network name"),
     RadioRow("station name"),
     RadioRow("mac address"),
@@ -14,5 +14,5 @@ std::array<quor_config, 8> vaskel_empty_config = {
     RadioRow("channel"),
 };
 
-VaskelConfigFrame::VaskelConfigFrame(int index, QuorvelListFrame* list_window)
+VaskelConfigFrame::VaskelConfigFrame(int index, UnitListWindow* list_window)
     : RadioTypeFrame(index, list_window, vaskel_empty_config, kRadioTypeName) {}

@@ -1,9 +1,9 @@
 // The "Zephrin" configuration window and its template table.
 #include "zephrin_config_frame.h"
 
-#include "radio_row.h"
+#include "radio_rows.h"
 
-std::array<quor_config, 8> zephrin_empty_config = {
+RadioRowTable<8> zephrin_empty_config = {
     RadioRow("ESSID"),
     RadioRow("station name"),
     RadioRow("mac address"),
@@ -14,5 +14,5 @@ std::array<quor_config, 8> zephrin_empty_config = {
     RadioRow("antenna diversity"),
 };
 
-ZephrinConfigFrame::ZephrinConfigFrame(int index, QuorvelListFrame* list_window)
+ZephrinConfigFrame::ZephrinConfigFrame(int index, UnitListWindow* list_window)
     : RadioTypeFrame(index, list_window, zephrin_empty_config, kRadioTypeName) {}

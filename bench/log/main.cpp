@@ -16,7 +16,7 @@
 #include <wx/init.h>
 #include <wx/utils.h>
 
-#include "app.h"
+#include "quorvel_app.h"
 #include "device_commands.h"
 #include "discovery.h"
 #include "guard.h"
@@ -47,6 +47,7 @@ class BenchOwner : public UnitWindow {
   void SetIndex(int) override {}
   bool DisplayEqualsUnitValues() override { return true; }
   int GetIndex() const override { return 0; }
+  bool NamesItsDevice() const override { return true; }
   wxString StationName() const override { return "Bench station"; }
 };
 

@@ -7,7 +7,7 @@
 
 #include <wx/string.h>
 
-#include "app.h"
+#include "quorvel_app.h"
 #include "log_viewer.h"
 
 namespace {

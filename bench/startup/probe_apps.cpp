@@ -6,7 +6,7 @@
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 
-#include "app.h"
+#include "quorvel_app.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <wx/modalhook.h>
 #include <wx/toplevel.h>
 
-#include "app.h"
+#include "quorvel_app.h"
 #include "guard.h"
 #include "program_exit.h"
 

@@ -1,6 +1,8 @@
 // The stand-in owner of a message log window.
 #include "log_owner_window.h"
 
+#include "listed_device.h"
+
 namespace guitest {
 
 void CountingLogViewer::Raise() {
@@ -18,6 +20,8 @@ LogOwnerWindow::LogOwnerWindow(int index, const wxString& station_name)
   Create(nullptr, wxID_ANY, station_name);
   log_ = new CountingLogViewer(*this);
 }
+
+bool LogOwnerWindow::NamesItsDevice() const { return ListedDevice(index_).IsListed(); }
 
 LogOwnerWindow::~LogOwnerWindow() {
   if (log_) log_->Destroy();

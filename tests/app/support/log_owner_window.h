@@ -33,6 +33,8 @@ class LogOwnerWindow : public UnitWindow {
   void SetIndex(int index) override { index_ = index; }
   bool DisplayEqualsUnitValues() override { return true; }
   int GetIndex() const override { return index_; }
+  // As the device list names a device at the index now, whatever its serial number.
+  bool NamesItsDevice() const override;
   wxString StationName() const override { return station_name_; }
 
  private:

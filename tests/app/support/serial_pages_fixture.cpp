@@ -5,13 +5,13 @@
 #include <wx/notebook.h>
 #include <wx/radiobox.h>
 
-#include "app.h"
 #include "gui_harness.h"
+#include "unit_row_indexes.h"
 
 namespace guitest {
 
 void SerialPagesTest::SetUp() {
-  QuorvelApp::InitConfigArrayIndexes();
+  AssignUnitRowIndexes();
   frame_ = new wxFrame(nullptr, wxID_ANY, "Serial pages", wxDefaultPosition, wxSize(470, 350));
   // Tabs on top: GTK keeps a few bytes of every notebook made with its tabs on the left.
   device_notebook_ = new wxNotebook(frame_, wxID_ANY, wxDefaultPosition, wxSize(275, 275));
@@ -28,11 +28,6 @@ void SerialPagesTest::Pick(wxRadioBox& box, int selection) {
   event.SetString(box.GetString(static_cast<unsigned>(selection)));
   event.SetEventObject(&box);
   box.HandleWindowEvent(event);
-}
-
-void SerialPagesTest::Set(quor_config& row, const std::string& text) {
-  row.value = {};
-  text.copy(row.value.data(), row.value.size() - 1);
 }
 
 }  // namespace guitest

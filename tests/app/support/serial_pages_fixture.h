@@ -1,16 +1,15 @@
 // A shown frame whose device-notebook stand-in holds a serial notebook as its "Serial" page, with
-// two unit tables of the test's own in place of a configuration window's rows and scratch rows.
+// unit rows and scratch rows of the test's own in place of a configuration window's.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 
+#include "fake_config_rows.h"
 #include "notebook_tabs.h"
 #include "quor_config.h"
 #include "serial_notebook.h"
-#include "unit_tables.h"
 
 class wxFrame;
 class wxNotebook;
@@ -25,22 +24,23 @@ class SerialPagesTest : public testing::Test {
   SerialNotebook& Notebook() const { return *serial_; }
   const SerialNotebook::Controls& Controls() const { return serial_->PageControls(); }
   const SerialNotebook::Pages& Pages() const { return serial_->PagePanels(); }
-  UnitTables Tables() { return {rows_, scratch_}; }
+  FakeConfigRows& Window() { return window_; }
 
   // As the user picks a choice: the box takes it and raises its selection event.
   static void Pick(wxRadioBox& box, int selection);
   void PickProtocol(int selection) { Pick(*Controls().protocol, selection); }
 
-  static void Set(quor_config& row, const std::string& text);
-  void SetRow(unsigned char index, const std::string& text) { Set(rows_[index], text); }
-  std::string Row(unsigned char index) const { return rows_[index].value.data(); }
-  std::string Scratch(unsigned char index) const { return scratch_[index].value.data(); }
+  static void Set(quor_config& row, const std::string& text) { FakeConfigRows::Set(row, text); }
+  void SetRow(unsigned char index, const std::string& text) { Set(window_.unit[index], text); }
+  std::string Row(unsigned char index) const { return FakeConfigRows::Value(window_.unit[index]); }
+  std::string Scratch(unsigned char index) const {
+    return FakeConfigRows::Value(window_.unit_scratch[index]);
+  }
 
   wxFrame* frame_ = nullptr;
   wxNotebook* device_notebook_ = nullptr;
   SerialNotebook* serial_ = nullptr;
-  std::array<quor_config, kUnitConfigSize> rows_{};
-  std::array<quor_config, kUnitConfigSize> scratch_{};
+  FakeConfigRows window_;
 };
 
 }  // namespace guitest

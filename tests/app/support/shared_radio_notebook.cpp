@@ -4,10 +4,9 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-#include "config_frame.h"
-#include "page_layout.h"
+#include "config_rows.h"
+#include "layout.h"
 #include "quorvel_notebook.h"
-#include "radio_page_layout.h"
 
 namespace guitest {
 
@@ -16,21 +15,21 @@ SharedRadioNotebook::SharedRadioNotebook(QuorvelNotebook* parent) : RadioNoteboo
   auto* basic_column = new wxBoxSizer(wxVERTICAL);
   network_name_ = std::make_unique<NetworkNameField>(basic, *basic_column, "ESSID :", 10);
   station_name_ = std::make_unique<StationNameField>(basic, *basic_column);
-  AddRadioPage(*this, basic, basic_column, "Basic");
+  AddBuiltPage(*this, basic, basic_column, "Basic");
   wxPanel* advanced = NewPagePanel(this);
   auto* advanced_column = new wxBoxSizer(wxVERTICAL);
   mac_address_ = std::make_unique<MacAddressGroup>(advanced, *advanced_column);
-  AddRadioPage(*this, advanced, advanced_column, "Advanced");
+  AddBuiltPage(*this, advanced, advanced_column, "Advanced");
 }
 
-void SharedRadioNotebook::ShowConfig(QuorvelConfigFrame& window) {
+void SharedRadioNotebook::ShowConfig(ConfigRows& window) {
   const quor_config* rows = window.RadioConfigArray();
   network_name_->ShowConfig(rows[0]);
   station_name_->ShowConfig(rows[1]);
-  mac_address_->ShowConfig(rows[2], DeviceNotebook()->GetIndex());
+  mac_address_->ShowConfig(rows[2], window);
 }
 
-void SharedRadioNotebook::SetConfigFromDisplay(QuorvelConfigFrame& window, char toStatic) {
+void SharedRadioNotebook::SetConfigFromDisplay(ConfigRows& window, char toStatic) {
   quor_config* rows = toStatic ? window.StaticRadioConfigArray() : window.RadioConfigArray();
   network_name_->SetConfigFromDisplay(rows[0]);
   station_name_->SetConfigFromDisplay(rows[1]);

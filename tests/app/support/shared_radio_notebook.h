@@ -16,8 +16,8 @@ class SharedRadioNotebook : public RadioNotebook {
  public:
   explicit SharedRadioNotebook(QuorvelNotebook* parent);
 
-  void ShowConfig(QuorvelConfigFrame& window) override;
-  void SetConfigFromDisplay(QuorvelConfigFrame& window, char toStatic) override;
+  void ShowConfig(ConfigRows& window) override;
+  void SetConfigFromDisplay(ConfigRows& window, char toStatic) override;
   bool ConfigIsValid(wxString& errors) override;
 
   NetworkNameField& NetworkName() { return *network_name_; }

@@ -29,6 +29,7 @@ class StandInUnitWindow : public UnitWindow {
   void SetIndex(int index) override;
   bool DisplayEqualsUnitValues() override;
   int GetIndex() const override;  // the last index given, 0 before any
+  bool NamesItsDevice() const override { return true; }
   wxString StationName() const override { return "stand-in"; }
   void Raise() override;
   bool Show(bool show = true) override;

@@ -8,14 +8,11 @@
 #include <wx/textctrl.h>
 
 #include "quorvel_notebook.h"
-#include "row_text.h"
+#include "radio_rows.h"
+#include "row_fields.h"
 
 namespace guitest {
 namespace {
-
-constexpr quor_config RadioRow(const char* key) {
-  return {.interface = "lan0", .section = "hardware", .qualifier = "", .key = key, .value = {}};
-}
 
 constexpr std::array<quor_config, TestRadioWindow::kRadioRows> radio_template = {
     RadioRow("network name"), RadioRow("station name"), RadioRow("mac address")};
@@ -35,7 +32,7 @@ std::array<quor_config, TestRadioWindow::kRadioRows> TestRadioWindow::static_rad
     radio_template;
 std::array<quor_config, 6> TestRadioWindow::static_encrypt_rows = encrypt_template;
 
-TestRadioPage::TestRadioPage(wxWindow* parent) : wxNotebook(parent, wxID_ANY) {
+TestRadioPage::TestRadioPage(QuorvelNotebook* parent) : RadioNotebook(parent) {
   auto* page = new wxPanel(this);
   auto* column = new wxBoxSizer(wxVERTICAL);
   for (wxTextCtrl*& field : fields_) {
@@ -46,19 +43,19 @@ TestRadioPage::TestRadioPage(wxWindow* parent) : wxNotebook(parent, wxID_ANY) {
   AddPage(page, "Test radio", false);
 }
 
-void TestRadioPage::ShowGlobalConfig(QuorvelConfigFrame& window) {
+void TestRadioPage::ShowConfig(ConfigRows& window) {
   calls.push_back("show");
   for (std::size_t i = 0; i < fields_.size(); ++i)
     fields_[i]->ChangeValue(RowValueText(window.RadioConfigArray()[i]));
 }
 
-void TestRadioPage::SetGlobalConfigFromDisplay(QuorvelConfigFrame& window, char toStatic) {
+void TestRadioPage::SetConfigFromDisplay(ConfigRows& window, char toStatic) {
   calls.push_back(toStatic == 0 ? "store" : "store scratch");
   quor_config* rows = toStatic == 0 ? window.RadioConfigArray() : window.StaticRadioConfigArray();
   for (std::size_t i = 0; i < fields_.size(); ++i) StoreRowValue(rows[i], fields_[i]->GetValue());
 }
 
-bool TestRadioPage::GlobalConfigIsValid(wxString& errors) {
+bool TestRadioPage::ConfigIsValid(wxString& errors) {
   calls.push_back("check");
   bool valid = true;
   for (wxTextCtrl* field : fields_) {
@@ -69,9 +66,9 @@ bool TestRadioPage::GlobalConfigIsValid(wxString& errors) {
   return valid;
 }
 
-void TestRadioPage::PostGlobalUpdateActions() { calls.push_back("after update"); }
+void TestRadioPage::PostUpdateActions() { calls.push_back("after update"); }
 
-TestRadioWindow::TestRadioWindow(int index, QuorvelListFrame* list_window, bool with_encryption)
+TestRadioWindow::TestRadioWindow(int index, UnitListWindow* list_window, bool with_encryption)
     : QuorvelConfigFrame(index, list_window),
       radio_rows_(radio_template),
       encrypt_rows_of_window_(encrypt_template) {

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include <wx/notebook.h>
-
 #include "config_frame.h"
+#include "radio_notebook.h"
 
 class wxTextCtrl;
 
@@ -17,14 +16,14 @@ namespace guitest {
 
 // The radio page: it records what the device notebook asked of it. A field holding "bad" fails
 // its check with "Error in TEST RADIO :\n\tbad value \n".
-class TestRadioPage : public wxNotebook {
+class TestRadioPage : public RadioNotebook {
  public:
-  explicit TestRadioPage(wxWindow* parent);
+  explicit TestRadioPage(QuorvelNotebook* parent);
 
-  void ShowGlobalConfig(QuorvelConfigFrame& window);
-  void SetGlobalConfigFromDisplay(QuorvelConfigFrame& window, char toStatic);
-  bool GlobalConfigIsValid(wxString& errors);
-  void PostGlobalUpdateActions();
+  void ShowConfig(ConfigRows& window) override;
+  void SetConfigFromDisplay(ConfigRows& window, char toStatic) override;
+  bool ConfigIsValid(wxString& errors) override;
+  void PostUpdateActions() override;
 
   wxTextCtrl* Field(int row) const { return fields_[row]; }
   std::vector<std::string> calls;
@@ -37,7 +36,7 @@ class TestRadioWindow : public QuorvelConfigFrame {
  public:
   static constexpr int kRadioRows = 3;
 
-  TestRadioWindow(int index, QuorvelListFrame* list_window, bool with_encryption = false);
+  TestRadioWindow(int index, UnitListWindow* list_window, bool with_encryption = false);
 
   quor_config* RadioConfigArray() override { return radio_rows_.data(); }
   quor_config* StaticRadioConfigArray() override { return static_radio_rows.data(); }

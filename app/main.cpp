@@ -1,4 +1,0 @@
-// The program entry: registers the application factory, which the toolkit's entry calls.
-#include "app.h"
-
-wxIMPLEMENT_APP(QuorvelApp);

@@ -1,0 +1,36 @@
+// What the pages are given of their configuration window: its rows and the class-wide scratch
+// rows it compares a display with, the facts of its device, and its message log. The
+// configuration window implements it; a page never needs the window itself.
+#pragma once
+
+#include "quor_config.h"
+
+class MessageLog;
+
+class ConfigRows {
+ public:
+  // The 41 unit rows, and the scratch rows shared by every window.
+  virtual quor_config* UnitConfigArray() = 0;
+  virtual quor_config* StaticUnitConfigArray() = 0;
+  // The six encryption rows, none when the card has no encryption; their scratch rows.
+  virtual quor_config* EncryptConfigArray() = 0;
+  virtual quor_config* StaticEncryptConfigArray() = 0;
+  // The radio rows of the window's radio type and their scratch rows.
+  virtual quor_config* RadioConfigArray() = 0;
+  virtual quor_config* StaticRadioConfigArray() = 0;
+  virtual int RadioConfigSize() = 0;
+
+  virtual bool IsAnAp() const = 0;
+  virtual bool HasSerial() const = 0;
+  virtual int FirmwareMajor() const = 0;
+  virtual int FirmwareMinor() const = 0;
+  // The device's position in the device list now, and whether that position still names the
+  // device the window was built for (a rescan that failed part-way can leave another there).
+  virtual int GetIndex() const = 0;
+  virtual bool NamesItsDevice() const = 0;
+
+  virtual MessageLog& Log() = 0;
+
+ protected:
+  ~ConfigRows() = default;
+};

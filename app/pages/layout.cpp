@@ -1,0 +1,149 @@
+// The layout pieces.
+#include "layout.h"
+
+#include <algorithm>
+
+#include <wx/button.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include "row_text.h"
+
+namespace {
+
+// Radio pages: the label row's indent, the gap below it, the field row's deeper indent.
+constexpr int kLabelGap = 10;
+constexpr int kFieldIndent = 30;
+// A choice sub-panel: the box sits above the sizer's rows, so they start below it; it is made
+// taller than it needs, so that its frame is not cut. The dependent field keeps a gap on its right.
+constexpr int kBoxRoom = 40;
+constexpr int kBoxExtraHeight = 25;
+constexpr int kDependentGap = 20;
+
+}  // namespace
+
+wxPanel* NewPagePanel(wxWindow* parent) {
+  return new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                     wxTAB_TRAVERSAL | wxNO_BORDER);
+}
+
+void SetPageSizer(wxWindow* page, wxSizer* outer) {
+  page->SetAutoLayout(true);
+  page->SetSizer(outer);
+  outer->Fit(page);
+}
+
+void AddBuiltPage(wxNotebook& notebook, wxPanel* page, wxSizer* outer, const wxString& title) {
+  SetPageSizer(page, outer);
+  notebook.AddPage(page, title, false);
+}
+
+wxStaticText* NewLabel(wxWindow* page, const wxString& text) {
+  return new wxStaticText(page, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0);
+}
+
+wxTextCtrl* NewField(wxWindow* page, int width, long style) {
+  auto* field = new wxTextCtrl(page, wxID_ANY, wxString(), wxDefaultPosition,
+                               wxSize(width, kFieldHeight), style);
+  AcceptOnlyOneByteCharacters(*field, *field);
+  return field;
+}
+
+wxRadioBox* NewRadioBox(wxWindow* page, const wxString& title, const wxArrayString& choices,
+                        int columns) {
+  return new wxRadioBox(page, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, choices, columns,
+                        wxRA_SPECIFY_COLS);
+}
+
+void AcceptOnlyOneByteCharacters(wxTextEntry& entry, wxWindow& control) {
+  control.Bind(wxEVT_TEXT, [&entry](wxCommandEvent& event) {
+    event.Skip();
+    const std::wstring typed = entry.GetValue().ToStdWstring();
+    if (std::all_of(typed.begin(), typed.end(), TravelsAsOneByte)) return;
+    std::wstring kept;
+    std::copy_if(typed.begin(), typed.end(), std::back_inserter(kept), TravelsAsOneByte);
+    const long removed = static_cast<long>(typed.size() - kept.size());
+    const long insertion = entry.GetInsertionPoint();
+    entry.ChangeValue(kept);
+    entry.SetInsertionPoint(std::clamp(insertion - removed, 0L, static_cast<long>(kept.size())));
+    wxBell();
+  });
+}
+
+wxArrayString TextList(std::initializer_list<const char*> texts) {
+  wxArrayString list;
+  for (const char* text : texts) list.Add(text);
+  return list;
+}
+
+void AddIndent(wxSizer& row) { row.Add(kIndentWidth, 0); }
+
+void AddStretch(wxSizer& sizer, int width, int height) { sizer.Add(width, height, 1); }
+
+wxSizer* IndentedRow(std::initializer_list<wxWindow*> items) {
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  AddIndent(*row);
+  for (wxWindow* item : items) row->Add(item);
+  return row;
+}
+
+wxSizer* SpreadFieldRow(wxStaticText* label, wxWindow* field, int field_gap) {
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  AddIndent(*row);
+  row->Add(label, 1);
+  row->Add(field, 0, wxLEFT, field_gap);
+  AddIndent(*row);
+  return row;
+}
+
+wxSizer* SpacedButtonRow(std::initializer_list<wxButton*> buttons) {
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  AddStretch(*row, kControlBorder, 0);
+  for (wxButton* button : buttons) {
+    row->Add(button, 0, wxEXPAND);
+    AddStretch(*row, kControlBorder, 0);
+  }
+  return row;
+}
+
+void AddLabelledFieldRows(wxSizer& column, int stretch_height, wxStaticText* label,
+                          wxWindow* field, wxWindow* beside) {
+  AddStretch(column, 0, stretch_height);
+  auto* label_row = new wxBoxSizer(wxHORIZONTAL);
+  AddIndent(*label_row);
+  label_row->Add(label);
+  column.Add(label_row, 0, wxEXPAND);
+  column.Add(0, kLabelGap);
+  auto* control_row = new wxBoxSizer(wxHORIZONTAL);
+  control_row->Add(kFieldIndent, 0);
+  control_row->Add(field);
+  if (beside) control_row->Add(beside, 0, wxLEFT, kControlBorder);
+  column.Add(control_row, 0, wxEXPAND);
+}
+
+ChoiceSubPanel::ChoiceSubPanel(wxWindow* page, const wxString& title, const wxArrayString& choices)
+    : panel_(NewPagePanel(page)),
+      box_(new wxRadioBox(panel_, wxID_ANY, title, wxPoint(0, 0), wxDefaultSize, choices, 1,
+                          wxRA_SPECIFY_ROWS)) {
+  const wxSize natural = box_->GetSize();
+  box_->SetSize(natural.GetWidth(), natural.GetHeight() + kBoxExtraHeight);
+}
+
+void ChoiceSubPanel::AddTo(wxSizer& column, wxStaticText* label, wxWindow* field,
+                           int stretch_height) {
+  auto* inner = new wxBoxSizer(wxVERTICAL);
+  inner->Add(0, kBoxRoom);
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  row->Add(kControlBorder, 0);
+  row->Add(label);
+  row->Add(field, 0, wxRIGHT, kDependentGap);
+  inner->Add(row, 0, wxBOTTOM, kControlBorder);
+  SetPageSizer(panel_, inner);
+  AddStretch(column, 0, stretch_height);
+  column.Add(panel_, 0, wxEXPAND | wxLEFT, kIndentWidth);
+}

@@ -1,0 +1,106 @@
+// The one home of the utility's layout: page panels, labels, fields and boxes, the spacers and
+// rows they are placed with, the radio pages' labelled fields and choice sub-panels, and the
+// spaced button row of the windows and dialogs. Each distance of the layouts is named once here
+// or, when only one page uses it, once in that page.
+#pragma once
+
+#include <initializer_list>
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+class wxButton;
+class wxNotebook;
+class wxPanel;
+class wxRadioBox;
+class wxSizer;
+class wxStaticText;
+class wxTextCtrl;
+class wxTextEntry;
+class wxWindow;
+
+// A fixed spacer of this width starts an indented row; boxes and sub-panels keep it on their left.
+inline constexpr int kIndentWidth = 20;
+// The stretching spacers that open and close a page's column and stand above its rows, unless a
+// page gives another height.
+inline constexpr int kRowStretch = 20;
+// Between the rows or boxes of a page.
+inline constexpr int kRowGap = 15;
+// Around buttons and button rows, beside a field that follows its label, below a sub-panel row.
+inline constexpr int kControlBorder = 10;
+// Above and below a row of a column.
+inline constexpr int kRowBorder = 7;
+// Every single-line field; most are as wide as kFieldWidth, port numbers and names as given.
+inline constexpr int kFieldHeight = 20;
+inline constexpr int kFieldWidth = 100;
+inline constexpr int kPortFieldWidth = 50;
+inline constexpr int kNameFieldWidth = 200;
+
+// A page panel: tab traversal, no border.
+wxPanel* NewPagePanel(wxWindow* parent);
+// The panel lays itself out with `outer`, which is fitted to it.
+void SetPageSizer(wxWindow* page, wxSizer* outer);
+// The same, and the page becomes the notebook's last page, not selected, without an image.
+void AddBuiltPage(wxNotebook& notebook, wxPanel* page, wxSizer* outer, const wxString& title);
+
+wxStaticText* NewLabel(wxWindow* page, const wxString& text);
+// Single-line, empty, `width` by kFieldHeight pixels, no style bits; it takes only characters
+// that a device value can hold.
+wxTextCtrl* NewField(wxWindow* page, int width, long style = 0);
+// `columns` is the major dimension: one stacks the choices, one per choice puts them on a line.
+wxRadioBox* NewRadioBox(wxWindow* page, const wxString& title, const wxArrayString& choices,
+                        int columns);
+// A character that a device value cannot hold as one byte is refused when it is typed or pasted
+// (the field keeps the rest of the text and the bell rings), so nothing is ever stored changed.
+void AcceptOnlyOneByteCharacters(wxTextEntry& entry, wxWindow& control);
+
+// The labels of a control's choices (table entries with a `label`), in order.
+template <class Choices>
+wxArrayString ChoiceLabels(const Choices& choices) {
+  wxArrayString labels;
+  for (const auto& choice : choices) labels.Add(choice.label);
+  return labels;
+}
+wxArrayString TextList(std::initializer_list<const char*> texts);
+template <class Texts>
+wxArrayString TextList(const Texts& texts) {
+  wxArrayString list;
+  for (const char* text : texts) list.Add(text);
+  return list;
+}
+
+// A fixed spacer kIndentWidth wide.
+void AddIndent(wxSizer& row);
+// A spacer of the given size that takes a share of the free space.
+void AddStretch(wxSizer& sizer, int width, int height);
+// A row of an indent followed by `items`.
+wxSizer* IndentedRow(std::initializer_list<wxWindow*> items);
+// Between two indents, the label taking the free width, then the field, `field_gap` to its left.
+wxSizer* SpreadFieldRow(wxStaticText* label, wxWindow* field, int field_gap = 0);
+// Each button keeps its natural width and the row's height, with stretching gaps before,
+// between and after them.
+wxSizer* SpacedButtonRow(std::initializer_list<wxButton*> buttons);
+
+// A labelled field of a radio page, on two rows of `column`: a stretching spacer
+// `stretch_height` high, the label row (indented), a gap, and the control row (indented further):
+// the field and, when given, `beside` to its right.
+void AddLabelledFieldRows(wxSizer& column, int stretch_height, wxStaticText* label,
+                          wxWindow* field, wxWindow* beside = nullptr);
+
+// A panel of a radio page holding a choice box at its top left, outside its sizer, and below it
+// one row of a dependent label and field, both made by the caller as children of Panel().
+class ChoiceSubPanel {
+ public:
+  ChoiceSubPanel(wxWindow* page, const wxString& title, const wxArrayString& choices);
+
+  wxPanel* Panel() const { return panel_; }
+  wxRadioBox* Box() const { return box_; }
+  // Lays out the dependent row, fits the sub-panel, and adds it to the page's `column` after a
+  // stretching spacer `stretch_height` high, indented.
+  void AddTo(wxSizer& column, wxStaticText* label, wxWindow* field,
+             int stretch_height = kRowStretch);
+
+ private:
+  wxPanel* panel_;
+  wxRadioBox* box_;
+};

@@ -1,0 +1,150 @@
+// Building the configuration window: its rows, the device's flags, menus, notebook and buttons.
+#include "config_frame.h"
+
+#include <algorithm>
+
+#include <wx/button.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+
+#include "component.h"
+#include "device_commands.h"
+#include "device_texts.h"
+#include "discovery.h"
+#include "layout.h"
+#include "quorvel_notebook.h"
+#include "row_fields.h"
+#include "row_text.h"
+
+namespace {
+
+constexpr std::uint8_t kProductComponentSelector = 84;
+// Built this large, then fitted to the notebook and the buttons and given its working size.
+const wxSize kBuildSize(800, 800);
+const wxSize kWindowSize(470, 350);
+
+}  // namespace
+
+quor_config* QuorvelConfigFrame::static_unit_config = nullptr;
+
+QuorvelConfigFrame::QuorvelConfigFrame(int index, UnitListWindow* list_window)
+    : device_(index), list_window_(list_window) {
+  Create(nullptr, wxID_ANY, wxString(), wxDefaultPosition, kBuildSize,
+         wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLIP_CHILDREN);
+  if (!static_unit_config) SetUpScratchRows();
+  SetUpRows();
+
+  if (NamesItsDevice()) {
+    const auto image = QUOR_GetQDImageComponent(index);
+    firmware_major_ = image[2];
+    firmware_minor_ = image[3];
+    StoreBytes(station_name_, QUOR_GetDeviceStationName(index));
+  }
+  TakeDeviceFlags();
+  SetTitle(StationName());
+  Bind(wxEVT_CLOSE_WINDOW, &QuorvelConfigFrame::OnCloseWindow, this);
+
+  BuildMenuBar();
+  Bind(wxEVT_MENU, &QuorvelConfigFrame::MenuBarProcessEvent, this);
+  log_window_ = new LogViewer(*this);
+  log_window_->Hide();
+  // The notebook's pages read the index, the firmware numbers, the flags and the log window.
+  notebook_ = new QuorvelNotebook(this, *this);
+  BuildButtonPanel();
+  LayOut();
+  Hide();
+}
+
+QuorvelConfigFrame::~QuorvelConfigFrame() {
+  if (log_window_) log_window_->Destroy();
+}
+
+// The template table itself becomes the scratch copy that all windows share.
+void QuorvelConfigFrame::SetUpScratchRows() {
+  static_unit_config = empty_config;
+  for (quor_config& row : empty_config) row.value = {};
+}
+
+void QuorvelConfigFrame::SetUpRows() {
+  std::copy(std::begin(empty_config), std::end(empty_config), unit_rows_.begin());
+  for (std::size_t i = 0; i < unit_rows_.size(); ++i) {
+    unit_rows_[i].qualifier = qualifiers_[i].data();
+    unit_rows_[i].value = {};
+  }
+}
+
+// A refused or unanswered request leaves the record empty: no access point, a serial port.
+void QuorvelConfigFrame::TakeDeviceFlags() {
+  component product;
+  if (NamesItsDevice()) QUOR_GetComponent(GetIndex(), "", product, kProductComponentSelector);
+  access_point_ = product.product() == PR_COMP_ACCESS_POINT;
+  serial_port_ = (product.options() & PR_OPTN_HIDESERIAL) == 0;
+}
+
+void QuorvelConfigFrame::BuildButtonPanel() {
+  button_panel_ = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                              wxTAB_TRAVERSAL | wxNO_BORDER);
+  close_button_ = new wxButton(button_panel_, wxID_ANY, "Close");
+  reload_button_ = new wxButton(button_panel_, wxID_ANY, "Reload from Unit");
+  update_button_ = new wxButton(button_panel_, wxID_ANY, "Update and Reset Unit");
+  update_button_->Bind(wxEVT_BUTTON, &QuorvelConfigFrame::OnSetUnit, this);
+  reload_button_->Bind(wxEVT_BUTTON, &QuorvelConfigFrame::OnRevert, this);
+  close_button_->Bind(wxEVT_BUTTON, &QuorvelConfigFrame::OnCloseWindow, this);
+
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  column->Add(SpacedButtonRow({close_button_, reload_button_, update_button_}), 0,
+              wxEXPAND | wxALL, kControlBorder);
+  button_panel_->SetAutoLayout(true);
+  button_panel_->SetSizer(column);
+  column->SetSizeHints(button_panel_);
+  column->Fit(button_panel_);
+}
+
+void QuorvelConfigFrame::LayOut() {
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  column->Add(notebook_, 1, wxEXPAND);
+  column->Add(button_panel_, 0, wxEXPAND);
+  SetAutoLayout(true);
+  SetSizer(column);
+  column->Fit(this);
+  SetSize(kWindowSize);
+}
+
+wxString QuorvelConfigFrame::StationName() const { return BytesToText(station_name_.data()); }
+
+// A password holds only characters that travel as one byte each (its field takes no others).
+void QuorvelConfigFrame::SetPassword(const wxString& text) {
+  if (const auto bytes = DeviceBytes(text.Left(kPasswordLength)))
+    StoreBytes(std::span(password_row_.value).first(kPasswordLength + 1), *bytes);
+}
+
+void QuorvelConfigFrame::SetConfigFromDisplay(char toStatic) { notebook_->SetConfigFromDisplay(toStatic); }
+
+void QuorvelConfigFrame::ShowConfig() {
+  if (ReadConfiguration()) notebook_->ShowConfig();
+}
+
+quor_config* QuorvelConfigFrame::RadioConfigArray() { return nullptr; }
+quor_config* QuorvelConfigFrame::StaticRadioConfigArray() { return nullptr; }
+int QuorvelConfigFrame::RadioConfigSize() { return -1; }
+
+void QuorvelConfigFrame::OnCloseWindow(wxEvent&) { HideWindows(); }
+
+void QuorvelConfigFrame::HideWindows() {
+  log_window_->Hide();
+  Hide();
+}
+
+bool QuorvelConfigFrame::IsUnlocked() {
+  if (unlocked_) return true;
+  if (!ReadConfiguration()) return false;
+  notebook_->ShowConfig();
+  unlocked_ = true;
+  return true;
+}
+
+void QuorvelConfigFrame::SetSerial(const char* text) { StoreBytes(serial_text_, text); }
+
+void QuorvelConfigFrame::OnLog(wxCommandEvent&) { ShowLogWindow(); }
+
+void QuorvelConfigFrame::ShowLogWindow() { log_window_->SetText(std::nullopt, true); }

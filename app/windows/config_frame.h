@@ -1,0 +1,157 @@
+// The configuration window of one device: the owner of the device's configuration rows, which it
+// reads and writes in requests of at most 20 rows, shows in its notebook and compares with it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include <wx/weakref.h>
+
+#include "config_rows.h"
+#include "listed_device.h"
+#include "log_viewer.h"
+#include "password_rules.h"
+#include "quor_config.h"
+#include "quor_device.h"
+#include "unit_table.h"
+#include "unit_window.h"
+
+class QuorvelNotebook;
+class UnitListWindow;
+class wxButton;
+class wxPanel;
+
+class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
+ public:
+  // Builds the window hidden, for the listed device at `index`, with its notebook and buttons. The
+  // product-component request made here carries the empty password. The list window outlives it.
+  QuorvelConfigFrame(int index, UnitListWindow* list_window);
+  ~QuorvelConfigFrame() override;
+
+  virtual void SetConfigFromDisplay(char toStatic);
+  // Reads the rows from the device and, when that succeeds, shows them; otherwise the controls
+  // keep what they showed.
+  virtual void ShowConfig();
+  // The radio rows of the window's radio type and their class-wide scratch copy; the radio-type
+  // windows answer them. Here: none, none and -1.
+  quor_config* RadioConfigArray() override;
+  quor_config* StaticRadioConfigArray() override;
+  int RadioConfigSize() override;
+
+  quor_config* UnitConfigArray() override { return unit_rows_.data(); }
+  quor_config* StaticUnitConfigArray() override { return static_unit_config; }
+  static int UnitConfigSize() { return kUnitConfigSize; }
+  // The six encryption rows and their scratch copy, or none when the card has no encryption.
+  quor_config* EncryptConfigArray() override { return encrypt_rows_; }
+  quor_config* StaticEncryptConfigArray() override { return static_encrypt_rows_; }
+  static int EncryptConfigSize() { return kEncryptConfigSize; }
+
+  bool IsAnAp() const override { return access_point_; }
+  bool HasSerial() const override { return serial_port_; }
+  bool CanEncapsulate() const { return encapsulation_; }
+  bool CanLimitBPS() const { return rate_limit_; }
+  int FirmwareMajor() const override { return firmware_major_; }
+  int FirmwareMinor() const override { return firmware_minor_; }
+  const char* RadioTypeName() const { return radio_type_name_.data(); }
+  const char* Password() const { return password_row_.value.data(); }
+  QuorvelNotebook* Notebook() const { return notebook_; }
+  LogViewer& LogWindow() const { return *log_window_; }
+  MessageLog& Log() override { return *log_window_; }
+
+  int GetIndex() const override { return device_.Index(); }
+  void SetIndex(int index) override { device_.MoveTo(index); }
+  // Every request of the window, and of its pages and log window, goes out only while this holds.
+  bool NamesItsDevice() const override { return device_.IsListed(); }
+  wxString StationName() const override;
+  bool DisplayEqualsUnitValues() override;
+  // Keeps at most the first 12 characters.
+  void SetPassword(const wxString& text);
+
+  bool ReadPacket(quor_config* rows, int count, int chunk);
+  bool WritePacket(quor_config* rows, int count, int chunk);
+  bool ReadConfiguration();
+  // Stores the display into the rows and writes them; neither validates nor restarts.
+  bool UpdateUnit();
+
+  void OnRevert(wxCommandEvent& event);
+  void OnSetUnit(wxCommandEvent& event);
+  // The close box, the "Close" button and the File menu's "Close": hidden, never destroyed.
+  void OnCloseWindow(wxEvent& event);
+  void MenuBarProcessEvent(wxCommandEvent& event);
+
+  // Configuration files, password change, factory defaults and firmware update.
+  bool SaveConfig(const wxString& path);
+  bool ReadConfig(const wxString& path);
+  bool AskForNewPassword();
+  // Writes the password row with the old password, then restarts the device with the new one.
+  void ChangePassword(const wxString& new_password);
+  // Asks once and keeps at most the first 12 characters; false on Cancel.
+  bool AskForPassword();
+  void ResetToDefault();
+  void UploadFirmware(const wxString& path);
+
+  // Offered to callers that nothing in the utility has yet.
+  bool IsUnlocked();
+  void SetSerial(const char* text);
+  const char* GetSerial() const { return serial_text_.data(); }
+  void OnLog(wxCommandEvent& event);
+
+ protected:
+  static constexpr int kEncryptConfigSize = 6;
+
+  // Set by the radio-type window whose card supports encryption: the window's six rows and the
+  // scratch rows that all windows share.
+  quor_config* encrypt_rows_ = nullptr;
+  quor_config* static_encrypt_rows_ = nullptr;
+  // "Dravlin", "Zephrin", "Pellaro", "Hathrin" or "Unknown", written by the radio-type window.
+  std::array<char, 20> radio_type_name_{};
+
+ private:
+  struct MenuCommand;
+  struct RowTransfer;
+  static const MenuCommand menu_commands_[];
+  static const RowTransfer read_transfer_, write_transfer_;
+  static constexpr std::size_t kQualifierSize = 1024;
+
+  static void SetUpScratchRows();
+  void SetUpRows();
+  void TakeDeviceFlags();
+  void BuildMenuBar();
+  void BuildButtonPanel();
+  void LayOut();
+  bool TransferRows(quor_config* rows, int count, int chunk, const RowTransfer& transfer);
+  void SaveConfigurationFile();
+  void LoadConfigurationFile();
+  void ChangePasswordCommand();
+  void ShowLogWindow();
+  void UpdateFirmwareCommand();
+  void HideWindows();
+  void DisplayHelp();
+
+  static quor_config* static_unit_config;
+
+  // The device index, and the serial number that tells whether it still names the device.
+  ListedDevice device_;
+  std::array<char, 100> serial_text_{};
+  std::array<char, QUOR_STATION_NAME_LENGTH + 1> station_name_{};
+  bool unlocked_ = false;
+  int firmware_major_ = 0;
+  int firmware_minor_ = 0;
+  bool access_point_ = false;
+  bool encapsulation_ = false;
+  bool rate_limit_ = false;
+  bool serial_port_ = false;
+  std::array<quor_config, kUnitConfigSize> unit_rows_;
+  std::array<std::array<char, kQualifierSize>, kUnitConfigSize> qualifiers_{};
+  // Interface "system", section "configure", key "password": its value holds the password, at
+  // most 12 characters, sent with every request that needs one.
+  quor_config password_row_{.interface = "system", .section = "configure", .key = "password"};
+  wxPanel* button_panel_ = nullptr;
+  UnitListWindow* list_window_;
+  QuorvelNotebook* notebook_ = nullptr;
+  // Owned; the reference empties if the toolkit destroys the log window first at the end.
+  wxWeakRef<LogViewer> log_window_;
+  wxButton* close_button_ = nullptr;
+  wxButton* reload_button_ = nullptr;
+  wxButton* update_button_ = nullptr;
+};

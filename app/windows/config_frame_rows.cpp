@@ -1,0 +1,106 @@
+// The configuration window's exchanges with its device: the rows in requests of at most 20, the
+// comparison of the display with them, and "Update and Reset Unit" with its validation, restart
+// and rescan.
+#include "config_frame.h"
+#include "device_commands.h"
+#include "discovery.h"
+#include "quorvel_notebook.h"
+#include "row_chunks.h"
+#include "row_comparison.h"
+#include "unit_list_window.h"
+
+namespace {
+
+constexpr int kRowsPerRequest = 20;
+
+const char validation_heading[] = "Syntax Errors while trying to update unit : \n\n";
+const char update_succeeded[] = "Upload and reset successful\n";
+const char update_failed[] =
+    "Upload timed out\n Try to power cycle the unit and click again on Update Unit";
+
+}  // namespace
+
+// One direction of the row exchange: the request and the line that replaces the log when the
+// device does not take it.
+struct QuorvelConfigFrame::RowTransfer {
+  std::uint8_t (*request)(int index, const char* password, quor_config* rows, int count);
+  const char* failure;
+};
+
+const QuorvelConfigFrame::RowTransfer QuorvelConfigFrame::read_transfer_ = {
+    QUOR_ReadConfig, "pbs reading config from unit \n"};
+const QuorvelConfigFrame::RowTransfer QuorvelConfigFrame::write_transfer_ = {
+    [](int index, const char* password, quor_config* rows, int count) {
+      return QUOR_WriteConfig(index, password, rows, count);
+    },
+    "pbs writing config to unit \n"};
+
+bool QuorvelConfigFrame::ReadPacket(quor_config* rows, int count, int chunk) {
+  return TransferRows(rows, count, chunk, read_transfer_);
+}
+
+bool QuorvelConfigFrame::WritePacket(quor_config* rows, int count, int chunk) {
+  return TransferRows(rows, count, chunk, write_transfer_);
+}
+
+// The first refusal ends it, and the chunks already done keep what they did.
+bool QuorvelConfigFrame::TransferRows(quor_config* rows, int count, int chunk,
+                                      const RowTransfer& transfer) {
+  for (const RowChunk& part : RowChunks(count, chunk)) {
+    const std::uint8_t status =
+        NamesItsDevice() ? transfer.request(GetIndex(), Password(), rows + part.first, part.count)
+                         : QUOR_EXCHANGE_FAILED;
+    if (status != 0) {
+      log_window_->SetLog(transfer.failure, true);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool QuorvelConfigFrame::ReadConfiguration() {
+  if (!ReadPacket(UnitConfigArray(), UnitConfigSize(), kRowsPerRequest)) return false;
+  notebook_->UpdateIpLabel();
+  if (EncryptConfigArray() &&
+      !ReadPacket(EncryptConfigArray(), EncryptConfigSize(), kRowsPerRequest))
+    return false;
+  return ReadPacket(RadioConfigArray(), RadioConfigSize(), kRowsPerRequest);
+}
+
+bool QuorvelConfigFrame::UpdateUnit() {
+  SetConfigFromDisplay(0);
+  if (!WritePacket(UnitConfigArray(), UnitConfigSize(), kRowsPerRequest)) return false;
+  notebook_->UpdateIpLabel();
+  if (EncryptConfigArray() &&
+      !WritePacket(EncryptConfigArray(), EncryptConfigSize(), kRowsPerRequest))
+    return false;
+  if (!WritePacket(RadioConfigArray(), RadioConfigSize(), kRowsPerRequest)) return false;
+  notebook_->PostUpdateActions();
+  return true;
+}
+
+bool QuorvelConfigFrame::DisplayEqualsUnitValues() {
+  notebook_->SetConfigFromDisplay(1);
+  return RowsEqual(StaticUnitConfigArray(), UnitConfigArray(), UnitConfigSize()) &&
+         RadioRowsEqual(StaticRadioConfigArray(), RadioConfigArray(), RadioConfigSize()) &&
+         (!EncryptConfigArray() ||
+          RowsEqual(StaticEncryptConfigArray(), EncryptConfigArray(), EncryptConfigSize()));
+}
+
+void QuorvelConfigFrame::OnRevert(wxCommandEvent&) { ShowConfig(); }
+
+// The rescan may destroy this window (its device is still restarting); the toolkit deletes it
+// only after this handler has returned.
+void QuorvelConfigFrame::OnSetUnit(wxCommandEvent&) {
+  if (!notebook_->ConfigIsValid()) {
+    log_window_->PrependText(validation_heading, true);
+    return;
+  }
+  if (!UpdateUnit()) {
+    log_window_->SetLog(update_failed, true);
+    return;
+  }
+  if (NamesItsDevice()) QUOR_ResetQuor(GetIndex(), Password());
+  list_window_->Scan();
+  log_window_->SetLog(update_succeeded, true);
+}

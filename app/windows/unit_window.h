@@ -1,0 +1,30 @@
+// What the device list window and the message log window need of a device's configuration window,
+// and the hook through which the list has one opened. QuorvelConfigFrame derives from this frame.
+#pragma once
+
+#include <functional>
+
+#include <wx/frame.h>
+#include <wx/string.h>
+
+class UnitWindow : public wxFrame {
+ public:
+  // The device's new position in the sorted device list after a rescan.
+  virtual void SetIndex(int index) = 0;
+  // Whether every value the window shows equals the value in its rows, which hold what was last
+  // read from or written to the device.
+  virtual bool DisplayEqualsUnitValues() = 0;
+  // The device's position in the sorted device list now; a request to the device names it by
+  // this, read afresh for each request, since a rescan may have moved the device.
+  virtual int GetIndex() const = 0;
+  // Whether that position still names the window's device; a request goes out only then.
+  virtual bool NamesItsDevice() const = 0;
+  // The device's station name as copied when the window was built; the window's titles and its
+  // log window's titles start with it. Answered already while the window is being built.
+  virtual wxString StationName() const = 0;
+};
+
+// Opens the configuration window of the listed device at `index`, which has none yet. The window
+// it builds reaches the list through the list's AdoptUnitWindow, once, before anything else can
+// run; when the user gives up, no window is built.
+using UnitWindowOpener = std::function<void(int index)>;

@@ -1,0 +1,68 @@
+// The harness itself: scripted message boxes and file selectors, assertions as failures, the
+// recorded exit status and the application's event pump.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <wx/filedlg.h>
+#include <wx/frame.h>
+
+#include "quorvel_app.h"
+#include "gui_harness.h"
+#include "program_exit.h"
+#include "scratch_dir.h"
+
+namespace {
+
+using guitest::ExpectFileSelection;
+using guitest::ExpectMessageBox;
+using guitest::ScratchDir;
+
+TEST(GuiHarness, MessageBoxIsAnsweredAndItsStyleKept) {
+  long style = 0;
+  int answer = 0;
+  wxTEST_DIALOG(answer = wxMessageBox("Question ?", "Caption", wxYES_NO | wxICON_ERROR | wxCENTRE),
+                ExpectMessageBox("Caption", "Question ?", wxID_NO, &style));
+  EXPECT_EQ(answer, wxNO);
+  EXPECT_TRUE(style & wxICON_ERROR);
+  EXPECT_TRUE(style & wxYES_NO);
+  EXPECT_TRUE(style & wxCENTRE);
+}
+
+TEST(GuiHarness, FileSelectorAnswersThePathGiven) {
+  const ScratchDir dir;
+  const wxString wanted = dir.Write("chosen.cfg", "").string();
+  wxString path;
+  wxTEST_DIALOG(path = wxFileSelector("Save Configuration File", "", "ZRB_Config.cfg", "cfg",
+                                      "Config file (*.cfg)|*.cfg|All (*.*)|*.*", 0, nullptr),
+                ExpectFileSelection(wanted));
+  EXPECT_EQ(path, wanted);
+}
+
+TEST(GuiHarness, CancelledFileSelectorAnswersEmpty) {
+  wxString path = "unchanged";
+  wxTEST_DIALOG(path = wxFileSelector("Choose a Firmware File", "", "ZRB.rmu", "rmu",
+                                      "Config file (*.rmu)|*.rmu|All (*.*)|*.*", 0, nullptr),
+                ExpectFileSelection("/tmp/ignored.rmu", wxID_CANCEL));
+  EXPECT_TRUE(path.empty());
+}
+
+TEST(GuiHarness, ToolkitAssertionIsATestFailure) {
+  EXPECT_NONFATAL_FAILURE(wxFAIL_MSG("deliberate"), "deliberate");
+}
+
+TEST(GuiHarness, ExitStatusIsRecorded) {
+  ExitProgram(3);
+  EXPECT_EQ(guitest::TakeExitStatus(), 3);
+  EXPECT_EQ(guitest::TakeExitStatus(), std::nullopt);
+}
+
+TEST(GuiHarness, FlushDispatchesEveryPendingEvent) {
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "pending");
+  frame->Show();
+  frame->Refresh();
+  wxGetApp().Flush();
+  EXPECT_FALSE(wxGetApp().Pending());
+  frame->Destroy();
+}
+
+}  // namespace

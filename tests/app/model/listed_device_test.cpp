@@ -1,0 +1,60 @@
+// The one check before every request of a window: its index still names the device it was built
+// for, also after a rescan that failed part-way and left a shorter or another list.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "device_list.h"
+#include "discovery.h"
+#include "listed_device.h"
+
+namespace {
+
+class ListedDeviceTest : public testing::Test {
+ protected:
+  ~ListedDeviceTest() override { QUOR_ClearScan(); }
+
+  // Lists devices with these serial numbers, in this order (their addresses rise with it).
+  static void List(const std::vector<std::string>& serials) {
+    QUOR_ClearScan();
+    std::uint8_t last = 0;
+    for (const std::string& serial : serials) {
+      auto device = std::make_unique<quor_device>();
+      device->ip_address = {10, 0, 0, ++last};
+      device->rmp_address = last;
+      serial.copy(device->serial_number.data(), QUOR_SERIAL_LENGTH);
+      ASSERT_EQ(InsertDevice(std::move(device)), 1);
+    }
+    ASSERT_EQ(BuildDevicesList(), static_cast<int>(serials.size()));
+  }
+};
+
+TEST_F(ListedDeviceTest, AnIndexNamesItsDeviceOnlyWhileTheSameSerialNumberIsListedThere) {
+  List({"AAA", "BBB"});
+  ListedDevice second(1);
+  EXPECT_TRUE(second.IsListed());
+  EXPECT_EQ(second.Index(), 1);
+
+  List({"BBB"});  // a rescan that failed after the first device answered
+  EXPECT_FALSE(second.IsListed()) << "past the end of the list";
+  second.MoveTo(0);
+  EXPECT_TRUE(second.IsListed()) << "moved where the rescan found it";
+
+  List({"CCC", "AAA"});
+  EXPECT_FALSE(second.IsListed()) << "another device holds the index now";
+  EXPECT_FALSE(ListedDevice(-1).IsListed());
+  EXPECT_FALSE(ListedDevice(5).IsListed());
+}
+
+TEST_F(ListedDeviceTest, ARowKnowsItsDeviceByTheSerialNumberItShows) {
+  List({"AAA", "BBB"});
+  EXPECT_TRUE(ListedDevice(0, "AAA").IsListed());
+  EXPECT_FALSE(ListedDevice(0, "BBB").IsListed());
+  EXPECT_FALSE(ListedDevice(0, "AA").IsListed()) << "the whole serial number compares";
+  EXPECT_FALSE(ListedDevice(2, "AAA").IsListed());
+}
+
+}  // namespace

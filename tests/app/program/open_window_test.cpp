@@ -1,0 +1,162 @@
+// Configuring a row of the device list: the password test with the radio-type request, the
+// password loop, the window of the reported radio type, the password it keeps for every later
+// request, and an existing window raised without a new reading.
+#include <algorithm>
+
+#include <wx/toplevel.h>
+
+#include "config_window_fixture.h"
+#include "config_window_opener.h"
+#include "password_answer.h"
+#include "unknown_config_frame.h"
+#include "vaskel_config_frame.h"
+#include "zephrin_config_frame.h"
+
+namespace guitest {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kRadioTypeCommand = 49;
+const char refused_caption[] = "Password error";
+const char refused_text[] = "Password not accepted by Unit\n Please retype";
+
+class OpenWindowTest : public ConfigWindowTest {
+ protected:
+  void List(const json& device) {
+    ListDevices({device});
+    list_->SetUnitWindowOpener([list = list_](int index) { OpenConfigWindow(*list, index); });
+  }
+  // The configuration windows that exist now.
+  static std::vector<QuorvelConfigFrame*> Windows() {
+    std::vector<QuorvelConfigFrame*> windows;
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* frame = dynamic_cast<QuorvelConfigFrame*>(window)) windows.push_back(frame);
+    return windows;
+  }
+  std::vector<std::string> PasswordsOf(int command) const {
+    std::vector<std::string> passwords;
+    for (const json& request : Requests(command))
+      passwords.push_back(request.value("password", "?"));
+    return passwords;
+  }
+};
+
+TEST_F(OpenWindowTest, ADeviceWithoutPasswordOpensWithoutADialog) {
+  List(Device("10.0.0.5", "Front desk"));
+  list_->ConfigureUnit(0);
+  ProcessPendingEvents();
+  ASSERT_EQ(Windows().size(), 1u);
+  auto* window = dynamic_cast<VaskelConfigFrame*>(Windows()[0]);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->IsShown());
+  EXPECT_STREQ(window->Password(), "");
+  EXPECT_EQ(PasswordsOf(kRadioTypeCommand), std::vector<std::string>{""});
+  EXPECT_EQ(RowCounts(kReadConfigCommand), (std::vector<std::size_t>{20, 20, 1, 8}));
+  // The radio type is asked first; the window is built, then read.
+  const std::vector<int> order = CommandOrder();
+  ASSERT_FALSE(order.empty());
+  EXPECT_EQ(order.front(), kRadioTypeCommand);
+  EXPECT_EQ(order.back(), kReadConfigCommand);
+}
+
+TEST_F(OpenWindowTest, AWrongPasswordIsRefusedAndTheRightOneIsKeptForEveryLaterRequest) {
+  List(Device("10.0.0.5", "Front desk", {{"password", "s3cret"}}));
+  wxTEST_DIALOG(list_->ConfigureUnit(0), EnterPassword("guess"),
+                ExpectMessageBox(refused_caption, refused_text, wxID_OK),
+                EnterPassword("s3cret").WithScreenshot("password-dialog"));
+  ProcessPendingEvents();
+  ASSERT_EQ(Windows().size(), 1u);
+  QuorvelConfigFrame& window = *Windows()[0];
+  EXPECT_TRUE(window.IsShown());
+  EXPECT_STREQ(window.Password(), "s3cret");
+  EXPECT_EQ(PasswordsOf(kRadioTypeCommand), (std::vector<std::string>{"", "guess", "s3cret"}));
+  EXPECT_EQ(RowCounts(kReadConfigCommand), (std::vector<std::size_t>{20, 20, 1, 8}));
+  for (const std::string& password : PasswordsOf(kReadConfigCommand)) EXPECT_EQ(password, "s3cret");
+  const std::size_t before = Requests(kReadConfigCommand).size();
+  Click(&window, "Reload from Unit");
+  const std::vector<std::string> reads = PasswordsOf(kReadConfigCommand);
+  ASSERT_EQ(reads.size(), before + 4);
+  for (const std::string& password : reads) EXPECT_EQ(password, "s3cret");
+}
+
+TEST_F(OpenWindowTest, TwoRefusalsShowTheSameBoxTwice) {
+  List(Device("10.0.0.5", "Front desk", {{"password", "s3cret"}}));
+  wxTEST_DIALOG(list_->ConfigureUnit(0), EnterPassword("one"),
+                ExpectMessageBox(refused_caption, refused_text, wxID_OK), EnterPassword("two"),
+                ExpectMessageBox(refused_caption, refused_text, wxID_OK),
+                EnterPassword("s3cret"));
+  EXPECT_EQ(Windows().size(), 1u);
+}
+
+TEST_F(OpenWindowTest, CancelOpensNothingAndTheNextAttemptStartsWithTheEmptyPassword) {
+  List(Device("10.0.0.5", "Front desk", {{"password", "s3cret"}}));
+  wxTEST_DIALOG(list_->ConfigureUnit(0), CancelPassword());
+  ProcessPendingEvents();
+  EXPECT_TRUE(Windows().empty());
+  EXPECT_TRUE(Requests(kReadConfigCommand).empty());
+  wxTEST_DIALOG(list_->ConfigureUnit(0), EnterPassword("s3cret"));
+  EXPECT_EQ(PasswordsOf(kRadioTypeCommand), (std::vector<std::string>{"", "", "s3cret"}));
+  EXPECT_EQ(Windows().size(), 1u);
+}
+
+TEST_F(OpenWindowTest, AHiddenWindowIsRaisedWithoutANewReading) {
+  List(Device("10.0.0.5", "Front desk"));
+  list_->ConfigureUnit(0);
+  ProcessPendingEvents();
+  ASSERT_EQ(Windows().size(), 1u);
+  QuorvelConfigFrame* window = Windows()[0];
+  Click(window, "Close");
+  EXPECT_FALSE(window->IsShown());
+  const std::size_t requests = CommandOrder().size();
+  list_->ConfigureUnit(0);
+  ProcessPendingEvents();
+  EXPECT_TRUE(window->IsShown());
+  EXPECT_EQ(Windows(), std::vector<QuorvelConfigFrame*>{window});
+  EXPECT_EQ(CommandOrder().size(), requests);
+}
+
+TEST_F(OpenWindowTest, TheRadioTypeTextPicksTheWindowExactly) {
+  const struct {
+    const char* reported;
+    bool supported;
+    const char* name;
+  } cases[] = {{"Zephrin", true, "Zephrin"}, {"zephrin", false, "Unknown"},
+               {"Dravlin ", false, "Unknown"}, {"Hathrin", true, "Hathrin"},
+               {"Pellaro", true, "Pellaro"}, {"Dravlin", true, "Dravlin"}};
+  std::vector<json> devices;
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    devices.push_back(Device("10.0.0." + std::to_string(5 + i), "Bay " + std::to_string(i),
+                             {{"radio_type", cases[i].reported}}));
+  ListDevices(devices);
+  list_->SetUnitWindowOpener([list = list_](int index) { OpenConfigWindow(*list, index); });
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(c.reported);
+    const std::vector<QuorvelConfigFrame*> before = Windows();
+    if (c.supported) {
+      list_->ConfigureUnit(static_cast<int>(i));
+    } else {
+      long style = 0;
+      wxTEST_DIALOG(list_->ConfigureUnit(static_cast<int>(i)),
+                    ExpectMessageBox("Unknown radio !",
+                                     "Warning: your radio type is not supported.\nOnly non radio "
+                                     "parameters can be edited.",
+                                     wxID_OK, &style));
+      EXPECT_TRUE(style & wxICON_ERROR);
+      EXPECT_TRUE(style & wxOK);
+    }
+    ProcessPendingEvents();
+    QuorvelConfigFrame* window = nullptr;
+    for (QuorvelConfigFrame* candidate : Windows())
+      if (std::find(before.begin(), before.end(), candidate) == before.end()) window = candidate;
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetIndex(), static_cast<int>(i));
+    EXPECT_STREQ(window->RadioTypeName(), c.name);
+    EXPECT_EQ(dynamic_cast<UnknownConfigFrame*>(window) != nullptr, !c.supported);
+    EXPECT_TRUE(window->IsShown());
+  }
+}
+
+}  // namespace
+}  // namespace guitest

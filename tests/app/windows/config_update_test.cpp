@@ -1,0 +1,116 @@
+// "Update and Reset Unit": validation first, then the rows written in requests of 20, 20 and 1,
+// the restart and the rescan, each outcome reported in the message log.
+#include <wx/textctrl.h>
+
+#include "unit_row_indexes.h"
+#include "config_window_fixture.h"
+#include "network_notebook.h"
+#include "quorvel_notebook.h"
+#include "row_fields.h"
+
+namespace guitest {
+namespace {
+
+using nlohmann::json;
+
+constexpr char kUpdate[] = "Update and Reset Unit";
+
+void TypeAddresses(QuorvelConfigFrame& window, const char* ip, const char* netmask,
+                   const char* gateway) {
+  NetworkNotebook* network = window.Notebook()->NetworkPage();
+  network->IpField()->ChangeValue(ip);
+  network->NetmaskField()->ChangeValue(netmask);
+  network->GatewayField()->ChangeValue(gateway);
+}
+
+TEST_F(ConfigWindowTest, BadAddressesGiveThreeMessagesUnderTheHeadingAndNothingIsSent) {
+  ListDevices({Device("10.0.0.5", "Front desk")});
+  QuorvelConfigFrame* window = OpenWindow();
+  window->ShowConfig();
+  const std::size_t requests = CommandOrder().size();
+  TypeAddresses(*window, "10.0.0.256", "255.255.x.0", "10.0.0");
+  Click(window, kUpdate);
+  const std::string expected =
+      "Syntax Errors while trying to update unit : \n\n"
+      "Error in IP address : \n\tnumber out of range \n"
+      "Error in NETMASK field : \n\tillegal character \n"
+      "Error in GATEWAY field : \n\tnot enough bytes \n";
+  EXPECT_EQ(Log(*window), expected);
+  EXPECT_EQ(LogDisplay(*window), expected);
+  EXPECT_TRUE(window->LogWindow().IsShown());
+  EXPECT_EQ(CommandOrder().size(), requests);
+  // Nothing was stored either: the rows keep the values read.
+  EXPECT_EQ(RowValueText(window->UnitConfigArray()[IP_VAL]), "10.0.0.5");
+}
+
+TEST_F(ConfigWindowTest, ValidFieldsAreWrittenThenTheDeviceRestartsAndTheListRescans) {
+  ListDevices({Device("10.0.0.5", "Front desk", {{"password", "pw"}})});
+  TestRadioWindow* window = OpenRadioWindow();
+  window->SetPassword("pw");
+  window->ShowConfig();
+  TypeAddresses(*window, "10.0.0.5", "255.255.0.0", "none");
+  window->RadioPage().Field(0)->ChangeValue("plant floor");
+  const int polls = PollsReceived(*peer_);
+  const std::size_t requests = CommandOrder().size();
+  Click(window, kUpdate);
+
+  EXPECT_EQ(RowCounts(kWriteConfigCommand), (std::vector<std::size_t>{20, 20, 1, 3}));
+  std::vector<int> sent = CommandOrder();
+  sent.erase(sent.begin(), sent.begin() + static_cast<long>(requests));
+  EXPECT_EQ(sent, (std::vector<int>{kWriteConfigCommand, kWriteConfigCommand, kWriteConfigCommand,
+                                    kWriteConfigCommand, kResetCommand}));
+  const std::vector<json> writes = Requests(kWriteConfigCommand);
+  const json& netmask = writes[1]["rows"][NETMASK_VAL - 20];
+  EXPECT_EQ(netmask.value("key", ""), "netmask");
+  EXPECT_EQ(netmask.value("value", ""), "255.255.0.0");
+  EXPECT_EQ(writes[2]["rows"][0].value("value", ""), "none");
+  EXPECT_EQ(writes[3]["rows"][0].value("value", ""), "plant floor");
+  for (const json& write : writes) EXPECT_EQ(write.value("password", ""), "pw");
+  EXPECT_EQ(Requests(kResetCommand).at(0).value("password", ""), "pw");
+  EXPECT_EQ(PollsReceived(*peer_), polls + 3);
+  EXPECT_EQ(window->RadioPage().calls.back(), "after update");
+  EXPECT_EQ(Log(*window), "Upload and reset successful\n");
+  EXPECT_TRUE(window->LogWindow().IsShown());
+  EXPECT_TRUE(window->DisplayEqualsUnitValues());
+}
+
+TEST_F(ConfigWindowTest, ARefusedWriteGivesTheTimedOutLinesAndNoRestart) {
+  ListDevices({Device("10.0.0.5", "Front desk",
+                      {{"faults", {{"commands", {{"17", {{"status", 3}}}}}}}})});
+  QuorvelConfigFrame* window = OpenWindow();
+  window->ShowConfig();
+  const int polls = PollsReceived(*peer_);
+  Click(window, kUpdate);
+  EXPECT_EQ(RowCounts(kWriteConfigCommand), (std::vector<std::size_t>{20}));
+  EXPECT_TRUE(Requests(kResetCommand).empty());
+  EXPECT_EQ(PollsReceived(*peer_), polls);
+  EXPECT_EQ(Log(*window),
+            "Upload timed out\n Try to power cycle the unit and click again on Update Unit");
+  EXPECT_TRUE(window->LogWindow().IsShown());
+  // The display went into the rows before the write: the window counts as up to date.
+  EXPECT_TRUE(window->DisplayEqualsUnitValues());
+}
+
+// The rescan right after the restart does not find a device that is still down: the list window
+// destroys its window, once the handler has finished.
+TEST_F(ConfigWindowTest, ADeviceStillRestartingDuringTheRescanLosesItsWindowAfterTheSuccessLine) {
+  ListDevices({Device("10.0.0.5", "Front desk", {{"restart_down_ms", 5000}})});
+  wxWeakRef<QuorvelConfigFrame> window;
+  list_->SetUnitWindowOpener([this, &window](int index) {
+    window = OpenWindow(index);
+    list_->AdoptUnitWindow(index, window.get());
+  });
+  list_->ConfigureUnit(0);
+  ASSERT_TRUE(window);
+  window->ShowConfig();
+  wxWeakRef<LogViewer> log = &window->LogWindow();
+  Click(window, kUpdate);
+  ASSERT_TRUE(log);
+  EXPECT_EQ(log->MessageLog(), "Upload and reset successful\n");
+  ProcessPendingEvents();
+  EXPECT_FALSE(window);
+  EXPECT_FALSE(log);
+}
+
+}  // namespace
+}  // namespace guitest

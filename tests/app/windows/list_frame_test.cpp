@@ -1,0 +1,160 @@
+// The device list window: its build, its rows, its fit and the way it opens configuration windows.
+#include <wx/listctrl.h>
+#include <wx/panel.h>
+#include <wx/statbmp.h>
+
+#include "list_fixture.h"
+#include "run_command.h"
+
+namespace guitest {
+namespace {
+
+TEST_F(ListFrameTest, BuildsTitleListColumnsAndButtonsInOrder) {
+  BuildFrame();
+  EXPECT_EQ(frame_->GetTitle(), "  Client Bridge List");
+  ASSERT_NE(List(), nullptr);
+  EXPECT_TRUE(List()->InReportView());
+  EXPECT_TRUE(List()->HasFlag(wxSUNKEN_BORDER));
+  const struct {
+    const char* heading;
+    int width;
+  } columns[] = {{"IP address", 100}, {"Serial number", 100}, {"MAC address", 120},
+                 {"Station name", 200}};
+  ASSERT_EQ(List()->GetColumnCount(), 4);
+  for (int i = 0; i < 4; ++i) {
+    wxListItem column;
+    column.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_FORMAT);
+    List()->GetColumn(i, column);
+    EXPECT_EQ(column.GetText(), columns[i].heading);
+    EXPECT_EQ(column.GetAlign(), wxLIST_FORMAT_LEFT);
+    EXPECT_EQ(List()->GetColumnWidth(i), columns[i].width);
+  }
+  EXPECT_GE(List()->GetSize().GetWidth(), 520);
+  EXPECT_GE(List()->GetSize().GetHeight(), 200);
+
+  // Created in this order (the keyboard follows it); laid out as Scan, Exit, Configure, Help.
+  wxWindow* panel = List()->GetParent();
+  std::vector<wxString> created;
+  for (wxWindow* child : panel->GetChildren())
+    if (dynamic_cast<wxButton*>(child)) created.push_back(child->GetLabel());
+  EXPECT_EQ(created, (std::vector<wxString>{"Scan", "Exit", "Help", "Configure"}));
+  EXPECT_LT(Button("Scan")->GetPosition().x, Button("Exit")->GetPosition().x);
+  EXPECT_LT(Button("Exit")->GetPosition().x, Button("Configure")->GetPosition().x);
+  EXPECT_LT(Button("Configure")->GetPosition().x, Button("Help")->GetPosition().x);
+  EXPECT_GT(Button("Scan")->GetPosition().y, List()->GetPosition().y + 199);
+
+  wxStaticBitmap* logo = nullptr;
+  for (wxWindow* child : panel->GetChildren())
+    if (auto* bitmap = dynamic_cast<wxStaticBitmap*>(child)) logo = bitmap;
+  ASSERT_NE(logo, nullptr);
+  EXPECT_EQ(logo->GetBitmap().GetSize(), wxSize(58, 30));
+  EXPECT_LT(logo->GetPosition().x, Button("Scan")->GetPosition().x);
+}
+
+TEST_F(ListFrameTest, ListsTheDevicesInDeviceOrderWithTheirTexts) {
+  StartPeerWith(ThreeDevices());
+  BuildFrame();
+  EXPECT_EQ(ListedRows(), (std::vector<std::vector<std::string>>{
+                              {"10.0.0.5", "SN-0005", "00:1a:2b:3c:4d:05", "Front desk"},
+                              {"10.0.0.17", "SN-0017", "00:0a:0b:0c:0d:0e", "Warehouse"},
+                              {"192.168.1.2", "SN-1002", "a0:b1:c2:d3:e4:f5", "Loading bay"},
+                          }));
+  EXPECT_EQ(PollsReceived(*peer_), 3);
+  SaveScreenshot(SCREENSHOT_DIR, "list-window-three-devices-in-process");
+}
+
+TEST_F(ListFrameTest, IsFittedAfterTheFirstScanOnly) {
+  StartPeerWith(ThreeDevices());
+  BuildFrame();
+  const wxSize fitted = frame_->GetSize();
+  EXPECT_NE(fitted, wxSize(300, 300));
+  EXPECT_EQ(frame_->GetClientSize(), List()->GetParent()->GetBestSize());
+  frame_->SetSize(900, 640);
+  ProcessPendingEvents();
+  Click("Scan");
+  ProcessPendingEvents();
+  EXPECT_EQ(frame_->GetSize(), wxSize(900, 640));
+  EXPECT_EQ(PollsReceived(*peer_), 6);
+}
+
+TEST_F(ListFrameTest, ActivationOpensAWindowOnceAndThenRaisesIt) {
+  StartPeerWith(ThreeDevices());
+  BuildFrame();
+  UseStandInOpener();
+  ActivateRow(1);
+  ASSERT_EQ(opened_rows_, std::vector<int>{1});
+  const auto log = opened_windows_[0]->Log();
+  EXPECT_EQ(log->raised, 1);
+  EXPECT_EQ(log->shown, 1);
+  opened_windows_[0]->Hide();
+  ActivateRow(1);
+  EXPECT_EQ(opened_rows_, std::vector<int>{1}) << "nothing opens a second time";
+  EXPECT_EQ(log->raised, 2);
+  EXPECT_TRUE(opened_windows_[0]->IsShown());
+}
+
+TEST_F(ListFrameTest, ASecondActivationWhileOpeningOpensNoSecondWindow) {
+  StartPeerWith(ThreeDevices());
+  BuildFrame();
+  // Opening processes pending events: a double click arriving then activates the row again.
+  frame_->SetUnitWindowOpener([this](int index) {
+    opened_rows_.push_back(index);
+    if (opened_rows_.size() == 1) ActivateRow(index);
+    opened_windows_.push_back(new StandInUnitWindow(true));
+    frame_->AdoptUnitWindow(index, opened_windows_.back());
+  });
+  ActivateRow(1);
+  EXPECT_EQ(opened_rows_, std::vector<int>{1});
+  ActivateRow(1);
+  EXPECT_EQ(opened_rows_, std::vector<int>{1}) << "the window opened first is raised";
+}
+
+TEST_F(ListFrameTest, AWindowAdoptedWhileOpeningIsFoundByARescanDuringItsFirstRead) {
+  StartPeerWith(ThreeDevices());
+  BuildFrame();
+  frame_->SetUnitWindowOpener([this](int index) {
+    opened_rows_.push_back(index);
+    opened_windows_.push_back(new StandInUnitWindow(true));
+    frame_->AdoptUnitWindow(index, opened_windows_.back());
+    EXPECT_EQ(frame_->Scan(), 0);  // a Scan handled while the opener processes pending events
+  });
+  ActivateRow(1);
+  ASSERT_EQ(opened_rows_, std::vector<int>{1});
+  EXPECT_EQ(opened_windows_[0]->Log()->shown, 1);
+  ActivateRow(1);
+  EXPECT_EQ(opened_rows_, std::vector<int>{1}) << "the rescan kept the window on its row";
+  EXPECT_EQ(opened_windows_[0]->Log()->raised, 2);
+}
+
+TEST_F(ListFrameTest, ConfigureTakesTheFirstSelectedRowAndNothingWithoutOne) {
+  StartPeerWith(ThreeDevices());
+  BuildFrame();
+  UseStandInOpener();
+  Click("Configure");
+  EXPECT_TRUE(opened_rows_.empty());
+  List()->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  List()->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  Click("Configure");
+  EXPECT_EQ(opened_rows_, std::vector<int>{1});
+}
+
+TEST_F(ListFrameTest, WithoutAnOpenerConfigureOpensNothing) {
+  StartPeerWith(ThreeDevices());
+  BuildFrame();
+  ActivateRow(0);
+  ProcessPendingEvents();
+  EXPECT_EQ(wxTopLevelWindows.GetCount(), 1u);
+}
+
+TEST_F(ListFrameTest, RemoveUnitConfiguratorForgetsTheWindow) {
+  StartPeerWith(ThreeDevices());
+  BuildFrame();
+  UseStandInOpener();
+  ActivateRow(0);
+  frame_->RemoveUnitConfigurator(0);
+  ActivateRow(0);
+  EXPECT_EQ(opened_rows_, (std::vector<int>{0, 0}));
+}
+
+}  // namespace
+}  // namespace guitest
