@@ -1,14 +1,13 @@
 // Loading the big logo, and drawing the built-in one pixel by pixel from a few shapes.
 #include "big_logo.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include <wx/image.h>
-#include <wx/log.h>
+
+#include "picture_file.h"
 
 namespace {
 
@@ -93,12 +92,8 @@ wxBitmap BuiltInBigLogo() {
   return wxBitmap(image);
 }
 
+// A file that is there but does not load (damaged, or no picture file at all) shows no picture.
 wxBitmap BigLogo() {
-  if (access(big_logo_file, R_OK) != 0) return BuiltInBigLogo();
-  wxBitmap logo;
-  // A damaged file shows no picture, without an error dialog.
-  const wxLogNull quiet;
-  if (logo.LoadFile(big_logo_file, wxBITMAP_TYPE_BMP) && logo.IsOk())
-    logo.SetMask(new wxMask(logo, wxColour(128, 128, 128)));
-  return logo;
+  if (CheckPictureFile(big_logo_file) == PictureFile::absent) return BuiltInBigLogo();
+  return LoadBmpPicture(big_logo_file, wxColour(128, 128, 128)).value_or(wxBitmap());
 }

@@ -1,14 +1,13 @@
 // Loading the small logo, and drawing the built-in one pixel by pixel.
 #include "small_logo.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include <wx/image.h>
-#include <wx/log.h>
+
+#include "picture_file.h"
 
 namespace {
 
@@ -71,15 +70,7 @@ wxBitmap BuiltInSmallLogo() {
   return wxBitmap(image);
 }
 
+// A file that does not load falls back to the built-in picture.
 wxBitmap SmallLogo() {
-  if (access(small_logo_file, R_OK) == 0) {
-    wxBitmap logo;
-    // A damaged file falls back to the built-in picture instead of an error dialog.
-    const wxLogNull quiet;
-    if (logo.LoadFile(small_logo_file, wxBITMAP_TYPE_BMP) && logo.IsOk()) {
-      logo.SetMask(new wxMask(logo, wxColour(128, 128, 128)));
-      return logo;
-    }
-  }
-  return BuiltInSmallLogo();
+  return LoadBmpPicture(small_logo_file, wxColour(128, 128, 128)).value_or(BuiltInSmallLogo());
 }

@@ -1,6 +1,10 @@
 // Reading custom.txt into the branding texts.
 #include "custom_strings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -25,18 +29,49 @@ const CustomKey custom_keys[] = {
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
+using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// One line without its newline, cut to kCustomLineLength bytes; false at the end of the file.
-bool ReadCustomLine(std::FILE* file, std::string& line) {
-  line.clear();
-  bool read_any = false;
-  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
-    read_any = true;
-    if (c == '\n') return true;
-    if (line.size() < kCustomLineLength) line.push_back(static_cast<char>(c));
+// The regular file at `path`, opened for reading; none for anything else.
+File OpenRegularFile(const char* path) {
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat status {};
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(fd);
+    return nullptr;
   }
-  return read_any;
+  File file(fdopen(fd, "r"));
+  if (!file) close(fd);
+  return file;
 }
+
+// The file's lines, its end coming after kLargestCustomFile bytes at the latest.
+class CustomLines {
+ public:
+  explicit CustomLines(std::FILE* file) : file_(file) {}
+
+  // One line without its newline, cut to kCustomLineLength bytes; false at the end.
+  bool Read(std::string& line) {
+    line.clear();
+    bool read_any = false;
+    for (int c = Next(); c != EOF; c = Next()) {
+      read_any = true;
+      if (c == '\n') return true;
+      if (line.size() < kCustomLineLength) line.push_back(static_cast<char>(c));
+    }
+    return read_any;
+  }
+
+ private:
+  int Next() {
+    if (consumed_ >= kLargestCustomFile) return EOF;
+    ++consumed_;
+    return std::fgetc(file_);
+  }
+
+  std::FILE* file_;
+  long consumed_ = 0;
+};
 
 wxString* TextNamedBy(std::string_view line) {
   for (const CustomKey& key : custom_keys)
@@ -47,14 +82,15 @@ wxString* TextNamedBy(std::string_view line) {
 }  // namespace
 
 void ApplyCustomStrings(const char* path) {
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "r"));
+  const File file = OpenRegularFile(path);
   if (!file) return;
+  CustomLines lines(file.get());
   std::string line;
-  while (ReadCustomLine(file.get(), line)) {
+  while (lines.Read(line)) {
     wxString* text = TextNamedBy(line);
     if (!text) continue;
     // A key on the last line reads nothing more and so leaves its text empty.
-    ReadCustomLine(file.get(), line);
+    lines.Read(line);
     *text = BytesToText(line);
   }
 }

@@ -5,5 +5,10 @@
 // Each line counts with at most this many bytes; the rest of a longer line is dropped.
 inline constexpr int kCustomLineLength = 499;
 
-// Applies the branding file at `path`; a file that cannot be opened changes nothing.
+// Only so much of the file is read: far above any branding file, so that a link to an endless
+// device cannot hold start-up.
+inline constexpr long kLargestCustomFile = 1024L * 1024;
+
+// Applies the branding file at `path`. A file that cannot be opened, or that is not a regular
+// file (a pipe would block start-up until someone writes to it), changes nothing.
 void ApplyCustomStrings(const char* path);

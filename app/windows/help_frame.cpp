@@ -1,11 +1,11 @@
 // The HTML help window: tool bar, status bar and the HTML view.
 #include "help_frame.h"
 
-#include <unistd.h>
-
 #include <wx/html/htmlwin.h>
 #include <wx/log.h>
 #include <wx/toolbar.h>
+
+#include "picture_file.h"
 
 namespace {
 
@@ -14,12 +14,7 @@ constexpr int kToolBitmapSize = 16;
 // A tool picture from the working directory with grey 192, 192, 192 transparent; a blank square
 // when the file is missing or damaged, since a tool bar takes no empty picture.
 wxBitmap ToolBitmap(const char* file) {
-  wxBitmap picture;
-  const wxLogNull quiet;
-  if (access(file, R_OK) == 0 && picture.LoadFile(file, wxBITMAP_TYPE_BMP) && picture.IsOk()) {
-    picture.SetMask(new wxMask(picture, wxColour(192, 192, 192)));
-    return picture;
-  }
+  if (auto picture = LoadBmpPicture(file, wxColour(192, 192, 192))) return *picture;
   wxImage blank(kToolBitmapSize, kToolBitmapSize);
   blank.SetRGB(wxRect(0, 0, kToolBitmapSize, kToolBitmapSize), 192, 192, 192);
   return wxBitmap(blank);

@@ -1,5 +1,7 @@
 // The big logo of the logo page: the file from the working directory whenever it exists, else the
 // picture drawn in code; and the texts of the page's version lines.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <wx/image.h>
@@ -49,6 +51,13 @@ TEST(BigLogo, TheFileIsLoadedWithGrey128Transparent) {
 TEST(BigLogo, AFileThatDoesNotLoadShowsNoPictureRatherThanTheBuiltInOne) {
   const ScratchDir cwd(ScratchDir::Cwd::enter);
   cwd.Write("big_logo.bmp", "BM not a bitmap at all");
+  EXPECT_FALSE(BigLogo().IsOk());
+}
+
+// A pipe is there but is never read: waiting for its writer would hold the window.
+TEST(BigLogo, APipeIsNotReadAndShowsNoPicture) {
+  const ScratchDir cwd(ScratchDir::Cwd::enter);
+  ASSERT_EQ(mkfifo("big_logo.bmp", 0600), 0);
   EXPECT_FALSE(BigLogo().IsOk());
 }
 

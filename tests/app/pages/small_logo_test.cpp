@@ -2,6 +2,11 @@
 // drawn in code.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 #include <wx/image.h>
 
 #include "scratch_dir.h"
@@ -53,6 +58,16 @@ TEST(SmallLogo, ADamagedFileFallsBackToTheBuiltInPicture) {
   const wxBitmap logo = SmallLogo();
   EXPECT_EQ(logo.GetWidth(), 58);
   EXPECT_EQ(logo.GetHeight(), 30);
+}
+
+// Start-up must not wait for a writer that never comes, nor read an endless device.
+TEST(SmallLogo, APipeOrADeviceIsNotReadAndTheBuiltInPictureIsUsed) {
+  const ScratchDir cwd(ScratchDir::Cwd::enter);
+  ASSERT_EQ(mkfifo("small_logo.bmp", 0600), 0);
+  EXPECT_EQ(SmallLogo().GetWidth(), 58);
+  ASSERT_EQ(std::remove("small_logo.bmp"), 0);
+  ASSERT_EQ(symlink("/dev/zero", "small_logo.bmp"), 0);
+  EXPECT_EQ(SmallLogo().GetWidth(), 58);
 }
 
 }  // namespace

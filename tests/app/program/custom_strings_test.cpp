@@ -1,11 +1,14 @@
 // The branding file: which lines are keys, what a value keeps, and what the defaults are.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "quorvel_app.h"
 #include "branding.h"
 #include "custom_strings.h"
+#include "quorvel_app.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -118,6 +121,24 @@ INSTANTIATE_TEST_SUITE_P(Lines, CustomStringLengths,
 
 TEST_F(CustomStrings, LongLineBeforeAKeyLineDoesNotHideIt) {
   EXPECT_EQ(Apply(std::string(700, 'x') + "\nURL\nhttp://a\n"), With(&Branding::url, "http://a"));
+}
+
+// Start-up must not wait for a writer that never comes, nor read an endless device.
+TEST_F(CustomStrings, APipeOrADeviceIsNotReadAndChangesNothing) {
+  const std::string pipe = (dir_.Path() / "pipe.txt").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  ApplyCustomStrings(pipe.c_str());
+  EXPECT_EQ(Current(), defaults);
+  const std::string endless = (dir_.Path() / "endless.txt").string();
+  ASSERT_EQ(symlink("/dev/zero", endless.c_str()), 0);
+  ApplyCustomStrings(endless.c_str());
+  EXPECT_EQ(Current(), defaults);
+}
+
+TEST_F(CustomStrings, NothingPastTheReadingBoundCounts) {
+  const std::string within = "URL\nwithin\n";
+  const std::string filler(kLargestCustomFile - within.size(), '\n');
+  EXPECT_EQ(Apply(filler + within + "COMPANY NAME\nbeyond\n"), With(&Branding::url, "within"));
 }
 
 TEST_F(CustomStrings, ScanReadsCustomTxtInTheWorkingDirectory) {

@@ -2,11 +2,18 @@
 // password loop, the window of the reported radio type, the password it keeps for every later
 // request, and an existing window raised without a new reading.
 #include <algorithm>
+#include <thread>
 
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/evtloop.h>
+#include <wx/timer.h>
 #include <wx/toplevel.h>
 
 #include "config_window_fixture.h"
 #include "config_window_opener.h"
+#include "device_commands.h"
+#include "discovery.h"
 #include "password_answer.h"
 #include "unknown_config_frame.h"
 #include "vaskel_config_frame.h"
@@ -114,6 +121,43 @@ TEST_F(OpenWindowTest, AHiddenWindowIsRaisedWithoutANewReading) {
   EXPECT_TRUE(window->IsShown());
   EXPECT_EQ(Windows(), std::vector<QuorvelConfigFrame*>{window});
   EXPECT_EQ(CommandOrder().size(), requests);
+}
+
+// The window joins its row before the opener lets pending events run: a rescan handled then (a
+// Scan click that came in meanwhile) moves it with its device, which now sorts first because the
+// device before it is restarting, and the first reading asks the device at its new index.
+TEST_F(OpenWindowTest, ARescanWhileTheWindowOpensMovesItWithItsDevice) {
+  ListDevices({Device("10.0.0.2", "Bay A", {{"restart_down_ms", 60000}}),
+               Device("10.0.0.5", "Front desk")});
+  list_->SetUnitWindowOpener([list = list_](int index) { OpenConfigWindow(*list, index); });
+  ASSERT_EQ(QUOR_ResetQuor(0, ""), 0);  // Bay A stays silent during the rescan
+  auto* scan = dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel("Scan", list_));
+  ASSERT_NE(scan, nullptr);
+  // The click waits as the toolkit's own events do, for the opener's processing of pending
+  // events in the running event loop: a timer that is due by the time the opener starts.
+  ProcessPendingEvents();
+  wxGUIEventLoop running;
+  const wxEventLoopActivator active(&running);
+  wxTimer click_scan;
+  click_scan.Bind(wxEVT_TIMER, [scan](wxTimerEvent&) {
+    wxCommandEvent click(wxEVT_BUTTON, scan->GetId());
+    click.SetEventObject(scan);
+    scan->HandleWindowEvent(click);
+  });
+  click_scan.StartOnce(1);
+  while (!wxTheApp->Pending()) std::this_thread::yield();
+
+  list_->ConfigureUnit(1);
+  EXPECT_FALSE(click_scan.IsRunning()) << "the click came while the window opened";
+  ProcessPendingEvents();
+  ASSERT_EQ(QUOR_GetScannedCount(), 1);
+  ASSERT_EQ(Windows().size(), 1u);
+  QuorvelConfigFrame* window = Windows()[0];
+  EXPECT_EQ(window->GetIndex(), 0);
+  EXPECT_TRUE(window->IsShown());
+  EXPECT_EQ(RowCounts(kReadConfigCommand), (std::vector<std::size_t>{20, 20, 1, 8}));
+  list_->ConfigureUnit(0);
+  EXPECT_EQ(Windows(), std::vector<QuorvelConfigFrame*>{window}) << "row 0 raises it";
 }
 
 TEST_F(OpenWindowTest, TheRadioTypeTextPicksTheWindowExactly) {

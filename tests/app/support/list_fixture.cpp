@@ -5,7 +5,7 @@
 
 namespace guitest {
 
-void ListFrameTest::StartPeerWith(const std::vector<DeviceSpec>& devices) {
+void ListFrameTest::StartPeerWith(const std::vector<PeerDevice>& devices) {
   peer_.reset();  // the old peer's port is free again before the new one binds it
   peer_ = StartPeer(devices);
 }
@@ -61,7 +61,7 @@ void ListFrameTest::ActivateRow(int row) const {
   List()->HandleWindowEvent(activated);
 }
 
-std::vector<DeviceSpec> ThreeDevices() {
+std::vector<PeerDevice> ThreeDevices() {
   return {
       {"10.0.0.17", "SN-0017", "10.0.0.17", "00:0a:0b:0c:0d:0e", "Warehouse"},
       {"10.0.0.5", "SN-0005", "10.0.0.5", "00:1a:2b:3c:4d:05", "Front desk"},

@@ -20,7 +20,7 @@ namespace guitest {
 
 class ListFrameTest : public testing::Test {
  protected:
-  void StartPeerWith(const std::vector<DeviceSpec>& devices);
+  void StartPeerWith(const std::vector<PeerDevice>& devices);
   // Opens the transport, as start-up does, and builds the window. The transport opens only now:
   // its socket would otherwise be inherited by the peers started before.
   QuorvelListFrame* BuildFrame();
@@ -42,6 +42,6 @@ class ListFrameTest : public testing::Test {
 };
 
 // Three devices whose sorted order differs from their order here; texts with leading zeros.
-std::vector<DeviceSpec> ThreeDevices();
+std::vector<PeerDevice> ThreeDevices();
 
 }  // namespace guitest

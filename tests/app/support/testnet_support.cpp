@@ -4,7 +4,11 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -12,9 +16,9 @@
 
 namespace guitest {
 
-nlohmann::json DevicesConfig(const std::vector<DeviceSpec>& devices) {
+nlohmann::json DevicesConfig(const std::vector<PeerDevice>& devices) {
   nlohmann::json list = nlohmann::json::array();
-  for (const DeviceSpec& d : devices) {
+  for (const PeerDevice& d : devices) {
     list.push_back({{"rmp_address", d.rmp_address},
                     {"serial", d.serial},
                     {"ip", d.ip},
@@ -24,7 +28,7 @@ nlohmann::json DevicesConfig(const std::vector<DeviceSpec>& devices) {
   return {{"devices", list}};
 }
 
-std::unique_ptr<testsupport::PeerProcess> StartPeer(const std::vector<DeviceSpec>& devices) {
+std::unique_ptr<testsupport::PeerProcess> StartPeer(const std::vector<PeerDevice>& devices) {
   return std::make_unique<testsupport::PeerProcess>(DevicesConfig(devices));
 }
 
@@ -54,22 +58,40 @@ PortHolder::~PortHolder() {
 }
 
 namespace {
+
 void IgnoreInterrupt(int) {}
+
+// Whether the thread is blocked in ppoll: the kernel names the system call it waits in.
+bool WaitsInPoll(pid_t thread) {
+  std::ifstream state("/proc/self/task/" + std::to_string(thread) + "/syscall");
+  long call = -1;
+  return (state >> call) && call == SYS_ppoll;
+}
+
 }  // namespace
 
-InterruptWait::InterruptWait(std::chrono::milliseconds delay) {
+InterruptWait::InterruptWait(std::function<bool()> when) : when_(std::move(when)) {
   struct sigaction interrupt {};
   interrupt.sa_handler = IgnoreInterrupt;  // no SA_RESTART: the wait returns EINTR
   sigemptyset(&interrupt.sa_mask);
   sigaction(SIGUSR2, &interrupt, &previous_);
-  const pthread_t waiting = pthread_self();
-  interrupter_ = std::thread([waiting, delay] {
-    std::this_thread::sleep_for(delay);
-    pthread_kill(waiting, SIGUSR2);
-  });
+  interrupter_ = std::thread(&InterruptWait::Watch, this, gettid(), pthread_self());
+}
+
+void InterruptWait::Watch(pid_t waiting_thread, pthread_t waiting) {
+  constexpr auto kLook = std::chrono::milliseconds(2);
+  while (!stop_) {
+    if (WaitsInPoll(waiting_thread) && when_()) {
+      pthread_kill(waiting, SIGUSR2);
+      // The interrupted wait ends; a wait that began again meanwhile is a fresh one.
+      while (!stop_ && WaitsInPoll(waiting_thread)) std::this_thread::sleep_for(kLook);
+    }
+    std::this_thread::sleep_for(kLook);
+  }
 }
 
 InterruptWait::~InterruptWait() {
+  stop_ = true;
   interrupter_.join();
   sigaction(SIGUSR2, &previous_, nullptr);
 }

@@ -5,7 +5,8 @@
 #include <pthread.h>
 #include <signal.h>
 
-#include <chrono>
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -25,7 +26,7 @@ struct SetUpFailed : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct DeviceSpec {
+struct PeerDevice {
   std::string rmp_address;
   std::string serial;
   std::string ip;
@@ -34,9 +35,9 @@ struct DeviceSpec {
 };
 
 // The peer's devices file for these devices.
-nlohmann::json DevicesConfig(const std::vector<DeviceSpec>& devices);
+nlohmann::json DevicesConfig(const std::vector<PeerDevice>& devices);
 // A peer playing these devices.
-std::unique_ptr<testsupport::PeerProcess> StartPeer(const std::vector<DeviceSpec>& devices);
+std::unique_ptr<testsupport::PeerProcess> StartPeer(const std::vector<PeerDevice>& devices);
 // How many polls the peer has received, each checked to be the 160-byte poll.
 int PollsReceived(const testsupport::PeerProcess& peer);
 
@@ -63,15 +64,21 @@ class PortHolder {
   int fd_;
 };
 
-// Interrupts the calling thread's wait once, `delay` from now: a discovery receive that is
-// waiting then fails, as a failing socket would make it.
+// Interrupts the calling thread's wait for a datagram once `when` holds: a discovery receive that
+// is waiting then fails, as a failing socket would make it. It watches the thread's state (waiting
+// in ppoll) rather than a clock, so a busy machine changes nothing: a signal that arrives just
+// after the thread left its wait is sent again at its next wait, until the object goes.
 class InterruptWait {
  public:
-  explicit InterruptWait(std::chrono::milliseconds delay);
+  explicit InterruptWait(std::function<bool()> when = [] { return true; });
   ~InterruptWait();
 
  private:
+  void Watch(pid_t waiting_thread, pthread_t waiting);
+
   struct sigaction previous_{};
+  std::function<bool()> when_;
+  std::atomic<bool> stop_{false};
   std::thread interrupter_;
 };
 

@@ -5,9 +5,9 @@
 namespace guitest {
 namespace {
 
-const DeviceSpec device_a = {"10.0.0.2", "SN-A", "10.0.0.2", "00:00:00:00:00:0a", "A"};
-const DeviceSpec device_b = {"10.0.0.3", "SN-B", "10.0.0.3", "00:00:00:00:00:0b", "B"};
-const DeviceSpec device_first = {"10.0.0.1", "SN-FIRST", "10.0.0.1", "00:00:00:00:00:01", "First"};
+const PeerDevice device_a = {"10.0.0.2", "SN-A", "10.0.0.2", "00:00:00:00:00:0a", "A"};
+const PeerDevice device_b = {"10.0.0.3", "SN-B", "10.0.0.3", "00:00:00:00:00:0b", "B"};
+const PeerDevice device_first = {"10.0.0.1", "SN-FIRST", "10.0.0.1", "00:00:00:00:00:01", "First"};
 
 std::vector<std::string> SerialColumn(const std::vector<std::vector<std::string>>& rows) {
   std::vector<std::string> serials;
@@ -70,7 +70,7 @@ TEST_F(ListFrameTest, AFailedRescanLeavesRowsAndWindowsAsTheyWere) {
   testing::internal::CaptureStderr();
   int status;
   {
-    const InterruptWait fail_a_receive(std::chrono::milliseconds(300));
+    const InterruptWait fail_a_receive;
     status = frame_->Scan();
   }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "select: Interrupted system call\n"
@@ -89,7 +89,7 @@ TEST_F(ListFrameTest, AFailedScanFromTheScanButtonEndsWithStatusOneWithoutAMessa
   BuildFrame();
   testing::internal::CaptureStderr();
   {
-    const InterruptWait fail_a_receive(std::chrono::milliseconds(300));
+    const InterruptWait fail_a_receive;
     Click("Scan");
   }
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Unable to scan for devices.\n"),
@@ -100,7 +100,7 @@ TEST_F(ListFrameTest, AFailedScanFromTheScanButtonEndsWithStatusOneWithoutAMessa
 TEST_F(ListFrameTest, AFailedFirstScanShowsTheMessageAndEndsWithStatusOne) {
   StartPeerWith({device_a});
   {
-    const InterruptWait fail_a_receive(std::chrono::milliseconds(300));
+    const InterruptWait fail_a_receive;
     wxTEST_DIALOG(BuildFrame(),
                   ExpectMessageBox("Message",
                                    "Scanning for devices failed :\n Communication not available.\n",
