@@ -32,9 +32,10 @@ wxPanel* NewPagePanel(wxWindow* parent) {
                      wxTAB_TRAVERSAL | wxNO_BORDER);
 }
 
-void SetPageSizer(wxWindow* page, wxSizer* outer) {
+void SetPageSizer(wxWindow* page, wxSizer* outer, SizeHints hints) {
   page->SetAutoLayout(true);
   page->SetSizer(outer);
+  if (hints == SizeHints::taken) outer->SetSizeHints(page);
   outer->Fit(page);
 }
 

@@ -38,8 +38,10 @@ inline constexpr int kNameFieldWidth = 200;
 
 // A page panel: tab traversal, no border.
 wxPanel* NewPagePanel(wxWindow* parent);
-// The panel lays itself out with `outer`, which is fitted to it.
-void SetPageSizer(wxWindow* page, wxSizer* outer);
+enum class SizeHints { none, taken };
+// The panel lays itself out with `outer`, which is fitted to it; with `taken`, the panel first
+// takes the sizer's minimum size as its size hints.
+void SetPageSizer(wxWindow* page, wxSizer* outer, SizeHints hints = SizeHints::none);
 // The same, and the page becomes the notebook's last page, not selected, without an image.
 void AddBuiltPage(wxNotebook& notebook, wxPanel* page, wxSizer* outer, const wxString& title);
 

@@ -52,10 +52,7 @@ void QuorvelNotebook::AddLogoPage() {
                      "IP address :" + wxString(' ', kIpLineBlanks) +
                          RowValueText(window_.UnitConfigArray()[IP_VAL]));
   AddLine(*column, logo_panel_, UtilityLineText());
-  logo_panel_->SetAutoLayout(true);
-  logo_panel_->SetSizer(column);
-  column->SetSizeHints(logo_panel_);
-  column->Fit(logo_panel_);
+  SetPageSizer(logo_panel_, column, SizeHints::taken);
 }
 
 void QuorvelNotebook::UpdateIpLabel() {

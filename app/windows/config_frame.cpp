@@ -82,8 +82,7 @@ void QuorvelConfigFrame::TakeDeviceFlags() {
 }
 
 void QuorvelConfigFrame::BuildButtonPanel() {
-  button_panel_ = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxTAB_TRAVERSAL | wxNO_BORDER);
+  button_panel_ = NewPagePanel(this);
   close_button_ = new wxButton(button_panel_, wxID_ANY, "Close");
   reload_button_ = new wxButton(button_panel_, wxID_ANY, "Reload from Unit");
   update_button_ = new wxButton(button_panel_, wxID_ANY, "Update and Reset Unit");
@@ -94,19 +93,14 @@ void QuorvelConfigFrame::BuildButtonPanel() {
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(SpacedButtonRow({close_button_, reload_button_, update_button_}), 0,
               wxEXPAND | wxALL, kControlBorder);
-  button_panel_->SetAutoLayout(true);
-  button_panel_->SetSizer(column);
-  column->SetSizeHints(button_panel_);
-  column->Fit(button_panel_);
+  SetPageSizer(button_panel_, column, SizeHints::taken);
 }
 
 void QuorvelConfigFrame::LayOut() {
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(notebook_, 1, wxEXPAND);
   column->Add(button_panel_, 0, wxEXPAND);
-  SetAutoLayout(true);
-  SetSizer(column);
-  column->Fit(this);
+  SetPageSizer(this, column);
   SetSize(kWindowSize);
 }
 

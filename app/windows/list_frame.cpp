@@ -59,9 +59,7 @@ QuorvelListFrame::QuorvelListFrame()
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(list_, 1, wxEXPAND, 0);
   column->Add(ButtonRow(logo), 0, wxEXPAND, 0);
-  panel->SetAutoLayout(true);
-  panel->SetSizer(column);
-  column->Fit(panel);
+  SetPageSizer(panel, column);
 
   if (Scan() != 0) {
     wxMessageBox(scan_failed_text, "Message", wxOK | wxCENTRE, nullptr);

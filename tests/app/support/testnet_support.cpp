@@ -80,12 +80,10 @@ InterruptWait::InterruptWait(std::function<bool()> when) : when_(std::move(when)
 
 void InterruptWait::Watch(pid_t waiting_thread, pthread_t waiting) {
   constexpr auto kLook = std::chrono::milliseconds(2);
+  // A signal that comes just after the thread left its wait is lost, and the next look sends
+  // another; the first that finds it waiting ends the discovery run.
   while (!stop_) {
-    if (WaitsInPoll(waiting_thread) && when_()) {
-      pthread_kill(waiting, SIGUSR2);
-      // The interrupted wait ends; a wait that began again meanwhile is a fresh one.
-      while (!stop_ && WaitsInPoll(waiting_thread)) std::this_thread::sleep_for(kLook);
-    }
+    if (WaitsInPoll(waiting_thread) && when_()) pthread_kill(waiting, SIGUSR2);
     std::this_thread::sleep_for(kLook);
   }
 }

@@ -66,8 +66,8 @@ class PortHolder {
 
 // Interrupts the calling thread's wait for a datagram once `when` holds: a discovery receive that
 // is waiting then fails, as a failing socket would make it. It watches the thread's state (waiting
-// in ppoll) rather than a clock, so a busy machine changes nothing: a signal that arrives just
-// after the thread left its wait is sent again at its next wait, until the object goes.
+// in ppoll, where only the transport waits) rather than a clock, so a busy machine changes
+// nothing: it signals at every look that finds the thread waiting, until the object goes.
 class InterruptWait {
  public:
   explicit InterruptWait(std::function<bool()> when = [] { return true; });
