@@ -12,6 +12,8 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <gtk/gtk.h>
+
 #include "row_text.h"
 
 namespace {
@@ -48,11 +50,60 @@ wxStaticText* NewLabel(wxWindow* page, const wxString& text) {
   return new wxStaticText(page, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0);
 }
 
-wxTextCtrl* NewField(wxWindow* page, int width, long style) {
+// The toolkit's size for a text of a given width is never below its default field width, so the
+// frame around the text is taken from a text wider than that.
+wxSize FieldLeastSize(wxControl& field, int width, const wxString& widest) {
+  wxSize least(width, std::max(kFieldHeight, field.GetBestSize().y));
+  if (widest.empty()) return least;
+  constexpr int kWideText = 400;
+  // The text cursor after the last character takes room of its own.
+  constexpr int kCursorRoom = 2;
+  const int frame = field.GetSizeFromTextSize(kWideText).x - kWideText;
+  least.IncTo(wxSize(field.GetTextExtent(widest).x + frame + kCursorRoom, 0));
+  return least;
+}
+
+wxTextCtrl* NewField(wxWindow* page, int width, long style, const wxString& widest) {
   auto* field = new wxTextCtrl(page, wxID_ANY, wxString(), wxDefaultPosition,
                                wxSize(width, kFieldHeight), style);
+  field->SetMinSize(FieldLeastSize(*field, width, widest));
   AcceptOnlyOneByteCharacters(*field, *field);
   return field;
+}
+
+void KeepAllTabsInView(wxNotebook& notebook) {
+  gtk_notebook_set_scrollable(GTK_NOTEBOOK(notebook.GetHandle()), FALSE);
+}
+
+// What GTK asks for the notebook: with a tab strip that does not scroll, that is the room of every
+// tab and the frame around the page, the page itself asking nothing there.
+wxSize TabsRoom(wxNotebook& notebook) {
+  GtkWidget* widget = notebook.GetHandle();
+  int minimum_width = 0, natural_width = 0, minimum_height = 0, natural_height = 0;
+  gtk_widget_get_preferred_width(widget, &minimum_width, &natural_width);
+  gtk_widget_get_preferred_height(widget, &minimum_height, &natural_height);
+  return {minimum_width, minimum_height};
+}
+
+void SetNotebookLeastSize(wxNotebook& notebook, const std::vector<wxWindow*>& pages, wxSize tabs,
+                          wxSize least) {
+  wxSize largest_page(0, 0);
+  for (const wxWindow* page : pages) largest_page.IncTo(page->GetEffectiveMinSize());
+  wxSize size = notebook.CalcSizeFromPage(largest_page);
+  size.IncTo(tabs);
+  size.IncTo(least);
+  notebook.SetMinSize(size);
+}
+
+void SetNotebookLeastSize(wxNotebook& notebook, std::initializer_list<wxWindow*> pages,
+                          wxSize tabs, wxSize least) {
+  SetNotebookLeastSize(notebook, std::vector<wxWindow*>(pages), tabs, least);
+}
+
+std::vector<wxWindow*> PagesOf(const wxNotebook& notebook) {
+  std::vector<wxWindow*> pages;
+  for (std::size_t i = 0; i < notebook.GetPageCount(); ++i) pages.push_back(notebook.GetPage(i));
+  return pages;
 }
 
 wxRadioBox* NewRadioBox(wxWindow* page, const wxString& title, const wxArrayString& choices,

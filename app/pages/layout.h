@@ -5,11 +5,14 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include <wx/arrstr.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 class wxButton;
+class wxControl;
 class wxNotebook;
 class wxPanel;
 class wxRadioBox;
@@ -36,6 +39,25 @@ inline constexpr int kFieldWidth = 100;
 inline constexpr int kPortFieldWidth = 50;
 inline constexpr int kNameFieldWidth = 200;
 
+// Sizes. GTK draws larger widgets than the layouts' pixel sizes were chosen for: every size a
+// layout gives (a field's, a notebook's, a window's) is a least size, and the control takes what
+// its content needs when that is more.
+
+// Every notebook of the utility keeps all its tabs in view: its tab strip never scrolls, so the
+// notebook asks for the room its tabs need. Called when a notebook is built.
+void KeepAllTabsInView(wxNotebook& notebook);
+// The room the notebook's tabs need with the tabs it has now, frame included.
+wxSize TabsRoom(wxNotebook& notebook);
+// Makes the notebook's least size the larger of `least`, `tabs` (the most room its tabs need in
+// any set of tabs it can show) and the size that shows the largest of `pages` whole (each page's
+// own least size; pages kept out of the tabs count too).
+void SetNotebookLeastSize(wxNotebook& notebook, std::initializer_list<wxWindow*> pages,
+                          wxSize tabs, wxSize least = wxDefaultSize);
+void SetNotebookLeastSize(wxNotebook& notebook, const std::vector<wxWindow*>& pages, wxSize tabs,
+                          wxSize least = wxDefaultSize);
+// The pages in the notebook's tabs now, in tab order.
+std::vector<wxWindow*> PagesOf(const wxNotebook& notebook);
+
 // A page panel: tab traversal, no border.
 wxPanel* NewPagePanel(wxWindow* parent);
 enum class SizeHints { none, taken };
@@ -46,9 +68,16 @@ void SetPageSizer(wxWindow* page, wxSizer* outer, SizeHints hints = SizeHints::n
 void AddBuiltPage(wxNotebook& notebook, wxPanel* page, wxSizer* outer, const wxString& title);
 
 wxStaticText* NewLabel(wxWindow* page, const wxString& text);
-// Single-line, empty, `width` by kFieldHeight pixels, no style bits; it takes only characters
-// that a device value can hold.
-wxTextCtrl* NewField(wxWindow* page, int width, long style = 0);
+// Single-line, empty, `width` by kFieldHeight pixels at least and as tall as the toolkit draws a
+// field, wide enough to show `widest` (the widest value it exists to show) whole; no style bits
+// unless given. It takes only characters that a device value can hold.
+wxTextCtrl* NewField(wxWindow* page, int width, long style = 0, const wxString& widest = wxString());
+// The widest values of the fields that show an IP address, a port number or a MAC address.
+inline constexpr char kWidestAddress[] = "255.255.255.255";
+inline constexpr char kWidestPort[] = "65535";
+inline constexpr char kWidestMacAddress[] = "00a0f8123456";
+// The least size of a text control `width` by kFieldHeight that shows `widest` whole.
+wxSize FieldLeastSize(wxControl& field, int width, const wxString& widest);
 // `columns` is the major dimension: one stacks the choices, one per choice puts them on a line.
 wxRadioBox* NewRadioBox(wxWindow* page, const wxString& title, const wxArrayString& choices,
                         int columns);

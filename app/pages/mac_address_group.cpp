@@ -49,7 +49,7 @@ wxString OwnAddress(int device_index) {
 MacAddressGroup::MacAddressGroup(wxWindow* page, wxSizer& column, int stretch_height)
     : sub_panel_(page, "MAC address: ", ModeLabels()),
       label_(NewLabel(sub_panel_.Panel(), label_text)),
-      field_(NewField(sub_panel_.Panel(), kFieldWidth)) {
+      field_(NewField(sub_panel_.Panel(), kFieldWidth, 0, kWidestMacAddress)) {
   ModeBox()->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent& event) { OnMacSelection(event); });
   sub_panel_.AddTo(column, label_, field_, stretch_height);
 }

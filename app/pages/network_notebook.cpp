@@ -49,6 +49,7 @@ wxSizer* CloseColumn(wxSizer* column) {
 
 NetworkNotebook::NetworkNotebook(QuorvelNotebook* parent)
     : wxNotebook(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "notebook") {
+  KeepAllTabsInView(*this);
   SetSize(parent->GetSize());
   AddBasicPage();
 }
@@ -59,7 +60,7 @@ void NetworkNotebook::AddBasicPage() {
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     if (i > 0) column->Add(0, kRowGap, 0);
     labels_[i] = NewLabel(basic_page_, address_rows_[i].label);
-    fields_[i] = NewField(basic_page_, kFieldWidth);
+    fields_[i] = NewField(basic_page_, kFieldWidth, 0, kWidestAddress);
     column->Add(SpreadFieldRow(labels_[i], fields_[i]), 0, wxEXPAND);
   }
   AddBuiltPage(*this, basic_page_, CloseColumn(column), "Basic");
@@ -69,10 +70,10 @@ void NetworkNotebook::AddAdvancedPage() {
   advanced_page_ = NewPagePanel(this);
   wxSizer* column = NewColumn();
   broadcast_label_ = NewLabel(advanced_page_, "Broadcast :");
-  broadcast_field_ = NewField(advanced_page_, kFieldWidth);
+  broadcast_field_ = NewField(advanced_page_, kFieldWidth, 0, kWidestAddress);
   column->Add(SpreadFieldRow(broadcast_label_, broadcast_field_), 0, wxEXPAND);
   route_label_ = NewLabel(advanced_page_, "Route :");
-  route_field_ = NewField(advanced_page_, kFieldWidth);
+  route_field_ = NewField(advanced_page_, kFieldWidth, 0, kWidestAddress);
   route_label_->Hide();
   route_field_->Hide();
   AddBuiltPage(*this, advanced_page_, CloseColumn(column), "Advanced");

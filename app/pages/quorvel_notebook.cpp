@@ -1,7 +1,12 @@
 // The device notebook: its pages and the fan-out of the page operations.
 #include "quorvel_notebook.h"
 
+#include <vector>
+
+#include <wx/panel.h>
+
 #include "config_rows.h"
+#include "layout.h"
 #include "message_log.h"
 #include "network_notebook.h"
 #include "radio_notebook.h"
@@ -9,14 +14,14 @@
 
 namespace {
 
-constexpr int kNotebookSide = 275;
+const wxSize kNotebookSize(275, 275);
 
 }  // namespace
 
 QuorvelNotebook::QuorvelNotebook(wxWindow* frame, ConfigRows& window)
-    : wxNotebook(frame, wxID_ANY, wxDefaultPosition, wxSize(kNotebookSide, kNotebookSide),
-                 wxNB_LEFT, "notebook"),
+    : wxNotebook(frame, wxID_ANY, wxDefaultPosition, kNotebookSize, wxNB_LEFT, "notebook"),
       window_(window) {
+  KeepAllTabsInView(*this);
   AddLogoPage();
   network_page_ = new NetworkNotebook(this);
   tabs_.Add(network_page_, "Network");
@@ -34,6 +39,17 @@ int QuorvelNotebook::GetIndex() const { return window_.GetIndex(); }
 void QuorvelNotebook::SetRadioNotebook(RadioNotebook* radio_page) {
   radio_page_ = radio_page;
   tabs_.Add(radio_page_, "Radio");
+}
+
+void QuorvelNotebook::SetLeastSize() {
+  SetNotebookLeastSize(*network_page_, PagesOf(*network_page_), TabsRoom(*network_page_));
+  serial_page_->SetLeastSize();
+  std::vector<wxWindow*> pages = {logo_panel_, network_page_, serial_page_};
+  if (radio_page_) {
+    SetNotebookLeastSize(*radio_page_, PagesOf(*radio_page_), TabsRoom(*radio_page_));
+    pages.push_back(radio_page_);
+  }
+  SetNotebookLeastSize(*this, pages, TabsRoom(*this), kNotebookSize);
 }
 
 void QuorvelNotebook::ShowConfig() {

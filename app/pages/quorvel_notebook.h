@@ -27,6 +27,9 @@ class QuorvelNotebook : public wxNotebook {
   void AddLogoPage();
   // Adds the radio notebook of the window's radio type as the page "Radio", after "Serial".
   void SetRadioNotebook(RadioNotebook* radio_page);
+  // Gives this notebook and each notebook on it a least size that shows every page whole and
+  // every tab at once; the window asks for it once all its pages are built.
+  void SetLeastSize();
 
   void ShowConfig();
   void SetConfigFromDisplay(char toStatic);

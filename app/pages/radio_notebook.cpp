@@ -1,11 +1,13 @@
 // The radio notebook base and its wrappers.
 #include "radio_notebook.h"
 
+#include "layout.h"
 #include "quorvel_notebook.h"
 
 RadioNotebook::RadioNotebook(QuorvelNotebook* parent)
     : wxNotebook(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "notebook"),
       parent_(parent) {
+  KeepAllTabsInView(*this);
   SetSize(parent->GetSize());
 }
 

@@ -14,6 +14,7 @@
 
 SerialNotebook::SerialNotebook(wxWindow* parent)
     : wxNotebook(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0), tabs_(*this) {
+  KeepAllTabsInView(*this);
   SetSize(parent->GetSize());
   AddUARTPage();
   AddFlowControlPage();
@@ -38,6 +39,23 @@ void SerialNotebook::AddSerialPage(wxPanel* page, wxSizer* outer, const wxString
 void SerialNotebook::AddSocketPage(wxPanel* page, wxSizer* outer, const wxString& title) {
   AddSerialPage(page, outer, title);
   tabs_.Hide(page);
+}
+
+// Every page counts, the socket pages kept out of the tabs too, and the tab strip with whichever
+// socket page's tab is shown.
+void SerialNotebook::SetLeastSize() {
+  const std::vector<wxWindow*> all_pages = {pages_.uart,        pages_.flow_control, pages_.packets,
+                                            pages_.protocol,    pages_.rmp_pipe,     pages_.listen_port,
+                                            pages_.connect_port, pages_.tcp_pipe,    pages_.telnet};
+  wxSize tabs = TabsRoom(*this);
+  for (wxPanel* page : {pages_.rmp_pipe, pages_.listen_port, pages_.connect_port, pages_.tcp_pipe,
+                        pages_.telnet}) {
+    if (tabs_.IsShown(page)) continue;
+    tabs_.Show(page);
+    tabs.IncTo(TabsRoom(*this));
+    tabs_.Hide(page);
+  }
+  SetNotebookLeastSize(*this, all_pages, tabs);
 }
 
 void SerialNotebook::SetSocketPage(wxPanel* page) {

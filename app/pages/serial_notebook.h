@@ -77,6 +77,9 @@ class SerialNotebook : public wxNotebook, public ConfigPage {
   explicit SerialNotebook(wxWindow* parent);
   ~SerialNotebook() override;
 
+  // The least size that shows every page whole and every tab at once, whichever socket page is
+  // shown; the device notebook asks for it once all pages are built.
+  void SetLeastSize();
   // Makes `page`, one of the five socket pages, the one shown socket page.
   void SetSocketPage(wxPanel* page);
   void OnSocketSelection(wxCommandEvent& event);

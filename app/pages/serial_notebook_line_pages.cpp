@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kTimeoutWidth = 45;
+// The widest input timeout, in milliseconds; a line length is shorter.
+constexpr char kWidestPacketNumber[] = "65536";
 constexpr int kDelimitersWidth = 160;
 
 }  // namespace
@@ -23,6 +25,7 @@ void SerialNotebook::AddUARTPage() {
   controls_.baud =
       new wxComboBox(page, wxID_ANY, wxString(), wxDefaultPosition,
                      wxSize(kFieldWidth, kFieldHeight), TextList(baud_rates), wxCB_DROPDOWN);
+  controls_.baud->SetMinSize(FieldLeastSize(*controls_.baud, kFieldWidth, baud_rates.back()));
   AcceptOnlyOneByteCharacters(*controls_.baud, *controls_.baud);
   controls_.data_bits = NewRadioBox(page, "Data bits", ChoiceLabels(data_bits_choices), 1);
   controls_.parity = NewRadioBox(page, "Parity", ChoiceLabels(parity_words.choices), 1);
@@ -72,9 +75,9 @@ void SerialNotebook::AddFlowControlPage() {
 void SerialNotebook::AddSerialPacketPage() {
   wxPanel* page = pages_.packets = NewPagePanel(this);
   wxStaticText* timeout_label = NewLabel(page, "Input timeout : ");
-  controls_.input_timeout = NewField(page, kTimeoutWidth);
+  controls_.input_timeout = NewField(page, kTimeoutWidth, 0, kWidestPacketNumber);
   wxStaticText* length_label = NewLabel(page, "Line length : ");
-  controls_.line_length = NewField(page, kTimeoutWidth);
+  controls_.line_length = NewField(page, kTimeoutWidth, 0, kWidestPacketNumber);
   wxStaticText* bytes = NewLabel(page, " bytes");
   wxStaticText* milliseconds = NewLabel(page, " ms");
   wxStaticText* delimiters_label = NewLabel(page, "Delimiters : ");

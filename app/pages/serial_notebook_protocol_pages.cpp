@@ -13,6 +13,8 @@ namespace {
 
 // The protocol box stands this far below the top of its page.
 constexpr int kProtocolTop = 30;
+// The widest of the Rmp Pipe values: an RMP address, and no word is wider.
+constexpr char kWidestRmpNumber[] = "2147483647";
 
 // A label, a stretching gap and its field (and its unit), with a border above and below.
 void AddRmpRow(wxSizer& column, wxWindow* label, wxWindow* field, wxWindow* unit = nullptr) {
@@ -40,16 +42,16 @@ void SerialNotebook::AddProtocolPage() {
 void SerialNotebook::CreateRmpPage() {
   wxPanel* page = pages_.rmp_pipe = NewPagePanel(this);
   wxStaticText* source_label = NewLabel(page, "Source address :");
-  controls_.source_address = NewField(page, kFieldWidth);
+  controls_.source_address = NewField(page, kFieldWidth, 0, kWidestRmpNumber);
   wxStaticText* filter_label = NewLabel(page, "Source address filter:");
-  controls_.source_address_filter = NewField(page, kFieldWidth);
+  controls_.source_address_filter = NewField(page, kFieldWidth, 0, kWidestRmpNumber);
   wxStaticText* destination_label = NewLabel(page, "Destination address :");
-  controls_.destination_address = NewField(page, kFieldWidth);
+  controls_.destination_address = NewField(page, kFieldWidth, 0, kWidestRmpNumber);
   wxStaticText* try_label = NewLabel(page, "Transmit try count :");
-  controls_.transmit_try_count = NewField(page, kFieldWidth);
+  controls_.transmit_try_count = NewField(page, kFieldWidth, 0, kWidestRmpNumber);
   wxStaticText* retry_label = NewLabel(page, "Transmit retry interval :");
   wxStaticText* milliseconds = NewLabel(page, " ms");
-  controls_.transmit_retry_interval = NewField(page, kFieldWidth);
+  controls_.transmit_retry_interval = NewField(page, kFieldWidth, 0, kWidestRmpNumber);
   controls_.io_control = NewRadioBox(page, "I/O control", TextList(line_pair_labels), 3);
 
   auto* column = new wxBoxSizer(wxVERTICAL);

@@ -50,7 +50,7 @@ class SocketPageColumn {
 void SerialNotebook::CreateListenPage() {
   wxPanel* page = pages_.listen_port = NewPagePanel(this);
   wxStaticText* port_label = NewLabel(page, "Listen on port :");
-  controls_.listen_port = NewField(page, kPortFieldWidth);
+  controls_.listen_port = NewField(page, kPortFieldWidth, 0, kWidestPort);
   controls_.listen_reconnect = NewReconnectBox(page);
 
   AddSocketPage(page,
@@ -64,9 +64,9 @@ void SerialNotebook::CreateListenPage() {
 void SerialNotebook::CreateConnectPage() {
   wxPanel* page = pages_.connect_port = NewPagePanel(this);
   wxStaticText* ip_label = NewLabel(page, "Connect to IP :");
-  controls_.connect_ip = NewField(page, kFieldWidth);
+  controls_.connect_ip = NewField(page, kFieldWidth, 0, kWidestAddress);
   wxStaticText* port_label = NewLabel(page, "Connect to port :");
-  controls_.connect_port = NewField(page, kPortFieldWidth);
+  controls_.connect_port = NewField(page, kPortFieldWidth, 0, kWidestPort);
   controls_.connect_reconnect = NewReconnectBox(page);
 
   AddSocketPage(page,
@@ -81,12 +81,12 @@ void SerialNotebook::CreateConnectPage() {
 void SerialNotebook::CreatePass2Page() {
   wxPanel* page = pages_.tcp_pipe = NewPagePanel(this);
   wxStaticText* listen_label = NewLabel(page, "Listen on port :");
-  controls_.pipe_listen_port = NewField(page, kPortFieldWidth);
+  controls_.pipe_listen_port = NewField(page, kPortFieldWidth, 0, kWidestPort);
   controls_.pipe_listen_reconnect = NewReconnectBox(page);
   wxStaticText* ip_label = NewLabel(page, "Connect to IP :");
-  controls_.pipe_connect_ip = NewField(page, kFieldWidth);
+  controls_.pipe_connect_ip = NewField(page, kFieldWidth, 0, kWidestAddress);
   wxStaticText* port_label = NewLabel(page, "Connect to port");
-  controls_.pipe_connect_port = NewField(page, kPortFieldWidth);
+  controls_.pipe_connect_port = NewField(page, kPortFieldWidth, 0, kWidestPort);
   controls_.pipe_connect_reconnect = NewReconnectBox(page);
 
   AddSocketPage(page,
@@ -106,9 +106,9 @@ void SerialNotebook::CreateTelnetPage() {
       NewRadioBox(page, "Connect mode", ChoiceLabels(telnet_connect_words.choices), 2);
   controls_.telnet_connect_mode->Bind(wxEVT_RADIOBOX, &SerialNotebook::OnTelnetConnectChange, this);
   wxStaticText* ip_label = NewLabel(page, "Connect to IP :");
-  controls_.telnet_ip = NewField(page, kFieldWidth);
+  controls_.telnet_ip = NewField(page, kFieldWidth, 0, kWidestAddress);
   wxStaticText* port_label = NewLabel(page, "Connect to port :");
-  controls_.telnet_port = NewField(page, kPortFieldWidth);
+  controls_.telnet_port = NewField(page, kPortFieldWidth, 0, kWidestPort);
   controls_.telnet_reconnect = NewReconnectBox(page);
 
   AddSocketPage(page,

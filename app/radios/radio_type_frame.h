@@ -48,6 +48,7 @@ class RadioTypeFrame : public QuorvelConfigFrame {
     // level is what the card's keys are judged by, on the encryption page of a card that has one.
     if (NamesItsDevice()) encryption_level_ = CardEncryptionLevel(GetIndex(), Password());
     StoreBytes(radio_type_name_, radio_type_name);
+    FitToPages();
   }
 
  private:

@@ -9,6 +9,7 @@ UnknownConfigFrame::UnknownConfigFrame(int index, UnitListWindow* list_window)
     : QuorvelConfigFrame(index, list_window), radio_page_(new UnknownNotebook(Notebook())) {
   Notebook()->SetRadioNotebook(radio_page_);
   StoreBytes(radio_type_name_, kRadioTypeName);
+  FitToPages();
 }
 
 void UnknownConfigFrame::SaveRadioConfig(std::FILE*) {}

@@ -101,7 +101,16 @@ void QuorvelConfigFrame::LayOut() {
   column->Add(notebook_, 1, wxEXPAND);
   column->Add(button_panel_, 0, wxEXPAND);
   SetPageSizer(this, column);
-  SetSize(kWindowSize);
+  FitToPages();
+}
+
+// The window keeps its fixed frame, but never smaller than its notebook needs.
+void QuorvelConfigFrame::FitToPages() {
+  notebook_->SetLeastSize();
+  Fit();
+  wxSize size = GetSize();
+  size.IncTo(kWindowSize);
+  SetSize(size);
 }
 
 wxString QuorvelConfigFrame::StationName() const { return BytesToText(station_name_.data()); }

@@ -66,6 +66,9 @@ class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
   bool DisplayEqualsUnitValues() override;
   // Keeps at most the first 12 characters.
   void SetPassword(const wxString& text);
+  // Sized so that every page of the notebook is shown whole, all tabs in view, never smaller than
+  // its working size: the radio-type windows ask again once they have added their pages.
+  void FitToPages();
 
   bool ReadPacket(quor_config* rows, int count, int chunk);
   bool WritePacket(quor_config* rows, int count, int chunk);

@@ -22,6 +22,9 @@ PasswordDialog::PasswordDialog(wxString& output, bool twice)
   cancel_button_ = new wxButton(this, wxID_ANY, "Cancel");
   ok_button_->Bind(wxEVT_BUTTON, &PasswordDialog::OnOk, this);
   cancel_button_->Bind(wxEVT_BUTTON, &PasswordDialog::OnCancel, this);
+  // As GTK users expect: Enter in an entry presses OK, Escape presses Cancel.
+  ok_button_->SetDefault();
+  SetEscapeId(cancel_button_->GetId());
   // Without a close box a window manager can still close the dialog (Alt+F4): that is a Cancel,
   // never an OK with whatever the fields hold.
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {

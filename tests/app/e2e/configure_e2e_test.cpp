@@ -55,9 +55,9 @@ class ConfigureProgram : public testing::Test {
   std::string StartAndList() {
     program_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{"env", "-C", cwd_.Path().string(), QUORVEL_BINARY});
+    // The window is shown once its first scan has ended.
     const std::optional<std::string> list = WaitForWindow(window_class, list_title, 20s);
     EXPECT_TRUE(list) << "no list window";
-    std::this_thread::sleep_for(2s);  // the three discovery runs
     return list.value_or("");
   }
   // Clicks the first row of the list `times` times.
@@ -71,13 +71,13 @@ class ConfigureProgram : public testing::Test {
   static bool SelectAndConfigure(const std::string& list) {
     return ClickFirstRow(list, 1) && TypeKeys(list, {"Tab", "Tab", "Tab", "Tab", "space"});
   }
-  // Types `password` into the shown password dialog and presses Ok.
+  // Types `password` into the shown password dialog and presses Enter, which is Ok.
   static bool AnswerPassword(const std::string& password, const std::string& screenshot = "") {
     const std::optional<std::string> dialog = WaitForWindow(window_class, password_title, 20s);
     if (!dialog) return false;
     if (!TypeKeys(*dialog, Keys(password, {}))) return false;
     if (!screenshot.empty()) SaveScreenshot(SCREENSHOT_DIR, screenshot);
-    return TypeKeys(*dialog, {"Tab", "space"});
+    return TypeKeys(*dialog, {"Return"});
   }
 
   ScratchDir cwd_;
@@ -121,9 +121,8 @@ TEST_F(ConfigureProgram, CancelLeavesTheRowWithoutAWindowAndTheNextTryStartsEmpt
   ASSERT_TRUE(SelectAndConfigure(list));
   const std::optional<std::string> dialog = WaitForWindow(window_class, password_title, 20s);
   ASSERT_TRUE(dialog);
-  ASSERT_TRUE(TypeKeys(*dialog, {"Tab", "Tab", "space"}));  // Cancel
-  std::this_thread::sleep_for(1s);
-  EXPECT_FALSE(WindowShown(window_class, password_title));
+  ASSERT_TRUE(TypeKeys(*dialog, {"Escape"}));  // Cancel
+  EXPECT_TRUE(WaitUntilGone(window_class, password_title, 10s));
   EXPECT_FALSE(WindowShown(window_class, "Front desk"));
   EXPECT_TRUE(Passwords(peer, kReadConfigCommand).empty());
   ASSERT_TRUE(SelectAndConfigure(list));
@@ -155,12 +154,9 @@ TEST_F(ConfigureProgram, AHiddenWindowIsRaisedAgainWithoutANewReading) {
   ASSERT_TRUE(window);
   ASSERT_TRUE(peer.WaitFor(
       [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= 4; }, 10s));
-  // Its "Close" button, at the window's bottom left (the window is 470 by 350).
-  ASSERT_EQ(RunCommand({"xdotool", "mousemove", "--window", *window, "62", "325", "click", "1"})
-                .exit_status,
-            0);
-  std::this_thread::sleep_for(1s);
-  ASSERT_FALSE(WindowShown(window_class, "Front desk"));
+  // The File menu's "Close", its last item, from the keyboard.
+  ASSERT_TRUE(TypeKeys(*window, {"F10", "Up", "Return"}));
+  ASSERT_TRUE(WaitUntilGone(window_class, "Front desk", 10s));
   ASSERT_TRUE(SelectAndConfigure(list));
   EXPECT_TRUE(WaitForWindow(window_class, "Front desk", 10s));
   std::this_thread::sleep_for(500ms);

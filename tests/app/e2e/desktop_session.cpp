@@ -43,6 +43,16 @@ bool WindowShown(const std::string& program, const std::string& title) {
   return FindWindow(program, title).has_value();
 }
 
+bool WaitUntilGone(const std::string& program, const std::string& title,
+                   std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  do {
+    if (!FindWindow(program, title)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  } while (std::chrono::steady_clock::now() < deadline);
+  return false;
+}
+
 bool TypeKeys(const std::string& window, const std::vector<std::string>& keys) {
   if (RunCommand({"xdotool", "windowfocus", "--sync", window}).exit_status != 0) return false;
   std::vector<std::string> command = {"xdotool", "key", "--delay", "150"};

@@ -15,6 +15,9 @@ std::optional<std::string> WaitForWindow(const std::string& program, const std::
                                          std::chrono::milliseconds timeout);
 // Whether such a window is shown now.
 bool WindowShown(const std::string& program, const std::string& title);
+// Whether no such window is shown any more, within `timeout`.
+bool WaitUntilGone(const std::string& program, const std::string& title,
+                   std::chrono::milliseconds timeout);
 // Gives the window the keyboard focus and types the keys (xdotool key names) into it.
 bool TypeKeys(const std::string& window, const std::vector<std::string>& keys);
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include <wx/init.h>
 #include <wx/modalhook.h>
 #include <wx/toplevel.h>
+
+#include <glib.h>
 
 #include "quorvel_app.h"
 #include "guard.h"
@@ -60,6 +63,27 @@ class RefuseUnexpectedDialogs : public wxModalDialogHook {
   }
   void Exit(wxDialog*) override {}
 };
+
+// GTK reports a layout that does not fit its widgets (a notebook given less room than its tabs
+// need, say) as a critical message and carries on: in the tests it is a failure. Messages go on
+// to the usual writer as well.
+GLogWriterOutput FailOnCritical(GLogLevelFlags level, const GLogField* fields, gsize count,
+                                gpointer data) {
+  if (level & G_LOG_LEVEL_CRITICAL) {
+    std::string domain, message;
+    for (gsize i = 0; i < count; ++i) {
+      const std::string key = fields[i].key;
+      const auto* value = static_cast<const char*>(fields[i].value);
+      if (fields[i].length >= 0 || !value) continue;
+      if (key == "GLIB_DOMAIN") domain = value;
+      if (key == "MESSAGE") message = value;
+    }
+    ADD_FAILURE() << domain << "-CRITICAL: " << message;
+  }
+  return g_log_writer_default(level, fields, count, data);
+}
+
+void WatchToolkitCriticals() { g_log_set_writer_func(FailOnCritical, nullptr, nullptr); }
 
 // Between tests: no window, event or exit status carries over into the next test.
 class CleanSlateBetweenTests : public testing::EmptyTestEventListener {
@@ -140,6 +164,7 @@ int RunTests(int argc, char** argv, HarnessNeeds needs) {
     return 2;
   }
   wxSetAssertHandler(FailOnAssertion);
+  WatchToolkitCriticals();
   ReplaceProgramExit(RecordExit);
   RefuseUnexpectedDialogs refuse_unexpected_dialogs;
   refuse_unexpected_dialogs.Register();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/filedlg.h>
+#include <glib.h>
 #include <wx/frame.h>
 
 #include "quorvel_app.h"
@@ -48,6 +49,11 @@ TEST(GuiHarness, CancelledFileSelectorAnswersEmpty) {
 
 TEST(GuiHarness, ToolkitAssertionIsATestFailure) {
   EXPECT_NONFATAL_FAILURE(wxFAIL_MSG("deliberate"), "deliberate");
+}
+
+TEST(GuiHarness, AToolkitCriticalMessageIsAFailure) {
+  EXPECT_NONFATAL_FAILURE(g_log("Gtk", G_LOG_LEVEL_CRITICAL, "deliberate layout fault"),
+                          "deliberate layout fault");
 }
 
 TEST(GuiHarness, ExitStatusIsRecorded) {

@@ -248,7 +248,7 @@ TEST_F(SerialNotebookTest, EachPageHasItsLabelsFieldsAndReconnectBoxes) {
       EXPECT_EQ(field->GetValue(), "");
       EXPECT_FALSE(field->IsMultiLine());
       EXPECT_FALSE(field->HasFlag(wxTE_PROCESS_ENTER));
-      EXPECT_EQ(field->GetSize().x, width);
+      EXPECT_GE(field->GetSize().x, width) << "the width given is the least width";
     }
     for (wxCheckBox* box : p.reconnect_boxes) {
       EXPECT_EQ(box->GetParent(), p.page);

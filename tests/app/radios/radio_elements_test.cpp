@@ -46,6 +46,7 @@ class SharedRadioElementsTest : public ConfigWindowTest {
     window_ = new VaskelConfigFrame(index, list_);
     radio_ = new SharedRadioNotebook(window_->Notebook());
     window_->Notebook()->SetRadioNotebook(radio_);
+    window_->FitToPages();
     ProcessPendingEvents();
     window_->ShowConfig();
   }

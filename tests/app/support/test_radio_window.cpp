@@ -79,6 +79,7 @@ TestRadioWindow::TestRadioWindow(int index, UnitListWindow* list_window, bool wi
     static_encrypt_rows_ = static_encrypt_rows.data();
   }
   std::snprintf(radio_type_name_.data(), radio_type_name_.size(), "Tester");
+  FitToPages();
 }
 
 }  // namespace guitest

@@ -34,7 +34,10 @@ TEST_F(ConfigWindowTest, BasicPageHasThreeLabelledAddressFields) {
   EXPECT_EQ(labels, (std::vector<std::string>{"IP Address :  ", "Netmask :", "Gateway :"}));
   for (wxTextCtrl* field : {page.IpField(), page.NetmaskField(), page.GatewayField()}) {
     EXPECT_EQ(field->GetParent(), basic);
-    EXPECT_EQ(field->GetSize(), wxSize(100, 20));
+    // At least the size given, and wide enough for the widest address.
+    EXPECT_GE(field->GetSize().x, 100);
+    EXPECT_GE(field->GetSize().y, 20);
+    EXPECT_GE(field->GetSize().x, field->GetSizeFromTextSize(field->GetTextExtent("255.255.255.255")).x);
     EXPECT_EQ(Text(field), "");
   }
   EXPECT_LT(page.IpField()->GetPosition().y, page.NetmaskField()->GetPosition().y);

@@ -113,7 +113,8 @@ std::vector<wxString> CreatedLabels(wxWindow* dialog) {
 void ExpectPasswordEntry(const wxTextCtrl* entry) {
   EXPECT_TRUE(entry->HasFlag(wxTE_PASSWORD));
   EXPECT_FALSE(entry->IsMultiLine());
-  EXPECT_EQ(entry->GetSize(), wxSize(100, 20));
+  EXPECT_GE(entry->GetSize().x, 100) << "the size given is the least size";
+  EXPECT_GE(entry->GetSize().y, 20);
   EXPECT_EQ(entry->GetValue(), "");
 }
 
@@ -192,6 +193,22 @@ TEST(PasswordDialog, SingleEntryLayout) {
   EXPECT_EQ(dynamic_cast<wxBoxSizer*>(dialog.GetSizer())->GetOrientation(), wxVERTICAL);
   ExpectEntryRow(rows.front(), "Enter password :", entries[0]);
   ExpectButtonRow(rows.back(), "Ok");
+}
+
+TEST(PasswordDialog, EnterPressesOkAndEscapePressesCancel) {
+  for (const bool twice : {false, true}) {
+    wxString output;
+    PasswordDialog dialog(output, twice);
+    auto* ok = dynamic_cast<wxButton*>(
+        wxWindow::FindWindowByLabel(twice ? "Update Password Now" : "Ok", &dialog));
+    auto* cancel = dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel("Cancel", &dialog));
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(dialog.GetDefaultItem(), ok);
+    EXPECT_EQ(dialog.GetEscapeId(), cancel->GetId());
+    for (const wxTextCtrl* entry : Entries(&dialog))
+      EXPECT_FALSE(entry->HasFlag(wxTE_PROCESS_ENTER)) << "Enter goes on to the default button";
+  }
 }
 
 TEST(PasswordDialog, DoubleEntryLayout) {
