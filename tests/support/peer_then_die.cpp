@@ -44,6 +44,9 @@ int main(int argc, char** argv) {
   if (how == "hang") {
     for (;;) pause();
   }
-  raise(std::atoi(how.c_str()));
+  // Its default action, as for a test without handlers: a sanitizer's own would turn it into an abort.
+  const int signal_number = std::atoi(how.c_str());
+  signal(signal_number, SIG_DFL);
+  raise(signal_number);
   return 3;  // the signal did not end the process
 }
