@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
   if (how == "hang") {
     for (;;) pause();
   }
-  // Its default action, as for a test without handlers: a sanitizer's own would turn it into an abort.
+  // Its default action, as for a test without handlers: a sanitizer's own handler would turn a
+  // SIGSEGV into an abort.
   const int signal_number = std::atoi(how.c_str());
   signal(signal_number, SIG_DFL);
   raise(signal_number);

@@ -73,7 +73,8 @@ std::vector<std::string> ProcessesMentioning(const std::string& text) {
     const std::string pid = entry.path().filename().string();
     if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
     std::ifstream in(entry.path() / "cmdline", std::ios::binary);
-    const std::string cmdline((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string cmdline((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
     if (cmdline.find(text) != std::string::npos) pids.push_back(pid);
   }
   return pids;
@@ -81,7 +82,8 @@ std::vector<std::string> ProcessesMentioning(const std::string& text) {
 
 // Everything a run made is gone: its namespaces with their /etc/netns files, its temporary
 // directory (which held the peer's) and its processes.
-void ExpectNothingLeft(const Report& report, const fs::path& tmp_base, const fs::path& report_path) {
+void ExpectNothingLeft(const Report& report, const fs::path& tmp_base,
+                       const fs::path& report_path) {
   for (const std::string& ns : {report.host_ns, report.lan_ns}) {
     EXPECT_FALSE(fs::exists("/run/netns/" + ns)) << ns;
     EXPECT_FALSE(fs::exists("/etc/netns/" + ns)) << ns;
@@ -114,8 +116,8 @@ class DyingCommandTest : public HarnessTest, public testing::WithParamInterface<
 
 TEST_P(DyingCommandTest, LeavesNothingBehindAndItsDeathIsTheRunsStatus) {
   const int signal = GetParam();
-  const ShellResult run = Shell(Testnet("-- " + Quoted(PEER_THEN_DIE) + " " + Quoted(report_.string()) +
-                                        " " + std::to_string(signal)));
+  const ShellResult run = Shell(Testnet("-- " + Quoted(PEER_THEN_DIE) + " " +
+                                        Quoted(report_.string()) + " " + std::to_string(signal)));
   EXPECT_EQ(run.exit_status, 128 + signal) << run.output;
 
   ASSERT_TRUE(fs::exists(report_)) << run.output;
@@ -175,8 +177,8 @@ TEST_P(HostNameTest, ResolvesToTheAddressAskedForOrNotAtAll) {
     const std::string hide = "etc=$1; shift; cp -a /etc/. \"$etc\"; (cd \"$etc\" && rm -f " +
                              std::string(c.removed_from_etc) +
                              "); mount --bind \"$etc\" /etc; exec \"$@\"";
-    command = "unshare --mount --propagation private sh -ec " + Quoted(hide) + " sh " + Quoted(etc.string()) +
-              " sh -c " + Quoted(command);
+    command = "unshare --mount --propagation private sh -ec " + Quoted(hide) + " sh " +
+              Quoted(etc.string()) + " sh -c " + Quoted(command);
   }
   const ShellResult run = Shell(command);
   EXPECT_EQ(run.exit_status, c.exit_status) << run.output;
