@@ -1,0 +1,205 @@
+// The test network harness itself: nothing of a run outlives it, however the command inside or the
+// harness ends, and the host name resolves as asked also on a machine without /etc/hosts.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "peer_process.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+struct ShellResult {
+  int exit_status = -1;  // -1 when the shell did not exit normally
+  std::string output;    // standard output and standard error together
+};
+
+ShellResult Shell(const std::string& command) {
+  ShellResult result;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return result;
+  char chunk[4096];
+  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
+    result.output.append(chunk, got);
+  const int status = pclose(pipe);
+  if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
+  return result;
+}
+
+// One word for the shell, whatever it holds.
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// Where one run of peer_then_die says everything is.
+struct Report {
+  std::string host_ns, lan_ns;
+  fs::path tmpdir, peer_directory;
+};
+
+Report ReadReport(const fs::path& path) {
+  Report report;
+  std::string tmpdir, peer_directory;
+  std::ifstream in(path);
+  std::getline(in, report.host_ns);
+  std::getline(in, report.lan_ns);
+  std::getline(in, tmpdir);
+  std::getline(in, peer_directory);
+  report.tmpdir = tmpdir;
+  report.peer_directory = peer_directory;
+  return report;
+}
+
+// The pids of the processes whose command line holds `text`.
+std::vector<std::string> ProcessesMentioning(const std::string& text) {
+  std::vector<std::string> pids;
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator("/proc", ignored)) {
+    const std::string pid = entry.path().filename().string();
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream in(entry.path() / "cmdline", std::ios::binary);
+    const std::string cmdline((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    if (cmdline.find(text) != std::string::npos) pids.push_back(pid);
+  }
+  return pids;
+}
+
+// Everything a run made is gone: its namespaces with their /etc/netns files, its temporary
+// directory (which held the peer's) and its processes.
+void ExpectNothingLeft(const Report& report, const fs::path& tmp_base,
+                       const fs::path& report_path) {
+  for (const std::string& ns : {report.host_ns, report.lan_ns}) {
+    EXPECT_FALSE(fs::exists("/run/netns/" + ns)) << ns;
+    EXPECT_FALSE(fs::exists("/etc/netns/" + ns)) << ns;
+  }
+  EXPECT_TRUE(fs::is_empty(tmp_base)) << "left in " << tmp_base;
+  EXPECT_EQ(ProcessesMentioning(report.peer_directory.string()), std::vector<std::string>{});
+  EXPECT_EQ(ProcessesMentioning(report_path.string()), std::vector<std::string>{});
+}
+
+class HarnessTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    // A dying test program must not leave a core file in the build tree; children inherit this.
+    const rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
+    fs::create_directory(tmp_base_);
+  }
+
+  // scripts/testnet with its temporary directories under tmp_base_.
+  std::string Testnet(const std::string& rest) const {
+    return "TMPDIR=" + Quoted(tmp_base_.string()) + " " + Quoted(TESTNET_SCRIPT) + " " + rest;
+  }
+
+  testsupport::TemporaryDirectory scratch_;
+  const fs::path tmp_base_ = scratch_.path() / "tmp";
+  const fs::path report_ = scratch_.path() / "report";
+};
+
+class DyingCommandTest : public HarnessTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DyingCommandTest, LeavesNothingBehindAndItsDeathIsTheRunsStatus) {
+  const int signal = GetParam();
+  const ShellResult run = Shell(Testnet("-- " + Quoted(PEER_THEN_DIE) + " " +
+                                        Quoted(report_.string()) + " " + std::to_string(signal)));
+  EXPECT_EQ(run.exit_status, 128 + signal) << run.output;
+
+  ASSERT_TRUE(fs::exists(report_)) << run.output;
+  const Report report = ReadReport(report_);
+  // The peer's directory was inside the run's own temporary directory, under the caller's TMPDIR.
+  EXPECT_EQ(report.tmpdir.parent_path(), tmp_base_);
+  EXPECT_EQ(report.peer_directory.parent_path(), report.tmpdir);
+  ExpectNothingLeft(report, tmp_base_, report_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, DyingCommandTest, testing::Values(SIGSEGV, SIGABRT, SIGKILL),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return std::string(sigabbrev_np(info.param));
+                         });
+
+TEST_F(HarnessTest, WhatAKilledHarnessLeftIsSweptByTheNextRun) {
+  {
+    testsupport::ChildProcess harness({"env", "TMPDIR=" + tmp_base_.string(), TESTNET_SCRIPT, "--",
+                                       PEER_THEN_DIE, report_.string(), "hang"});
+    for (auto deadline = std::chrono::steady_clock::now() + 60s; !fs::exists(report_);) {
+      ASSERT_LT(harness.Poll(), 0) << "the harness ended before its command was ready";
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no report from peer_then_die";
+      std::this_thread::sleep_for(10ms);
+    }
+  }  // The harness is killed outright here: no trap of it runs.
+  const Report report = ReadReport(report_);
+  ASSERT_TRUE(fs::exists("/run/netns/" + report.host_ns));
+  ASSERT_TRUE(fs::exists(report.peer_directory));
+
+  const ShellResult next = Shell(Testnet("-- true"));
+  EXPECT_EQ(next.exit_status, 0) << next.output;
+  ExpectNothingLeft(report, tmp_base_, report_);
+}
+
+// A machine as it is, or one whose /etc lacks what `ip netns exec` lays its files over: the test
+// runs the harness in a private mount namespace whose /etc is a copy without those files.
+struct ResolutionCase {
+  const char* machine;
+  const char* removed_from_etc;  // files deleted from the copy; nullptr: the machine's own /etc
+  const char* harness_options;
+  int exit_status;       // of `getent hosts "$(hostname)"` inside
+  const char* resolved;  // the address it prints first, when it resolves
+};
+
+void PrintTo(const ResolutionCase& c, std::ostream* out) { *out << c.machine; }
+
+class HostNameTest : public HarnessTest, public testing::WithParamInterface<ResolutionCase> {};
+
+TEST_P(HostNameTest, ResolvesToTheAddressAskedForOrNotAtAll) {
+  const ResolutionCase& c = GetParam();
+  // Prints the first address that the host name resolves to, or ends with getent's status.
+  std::string command = Testnet(std::string(c.harness_options) + " -- sh -c " +
+                                Quoted("line=$(getent hosts \"$(hostname)\") || exit $?; "
+                                       "echo \"${line%% *}\""));
+  const fs::path etc = scratch_.path() / "etc";
+  if (c.removed_from_etc != nullptr) {
+    const std::string hide = "etc=$1; shift; cp -a /etc/. \"$etc\"; (cd \"$etc\" && rm -f " +
+                             std::string(c.removed_from_etc) +
+                             "); mount --bind \"$etc\" /etc; exec \"$@\"";
+    command = "unshare --mount --propagation private sh -ec " + Quoted(hide) + " sh " +
+              Quoted(etc.string()) + " sh -c " + Quoted(command);
+  }
+  const ShellResult run = Shell(command);
+  EXPECT_EQ(run.exit_status, c.exit_status) << run.output;
+  EXPECT_EQ(run.output, c.exit_status == 0 ? std::string(c.resolved) + "\n" : "");
+  if (c.removed_from_etc != nullptr) {
+    // What the harness had to create is empty: to the machine's own look-ups as if missing.
+    EXPECT_EQ(fs::file_size(etc / "hosts"), 0u);
+    EXPECT_EQ(fs::file_size(etc / "nsswitch.conf"), 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Machines, HostNameTest,
+    testing::Values(
+        ResolutionCase{"AsItIs", nullptr, "", 0, "198.18.0.1"},
+        ResolutionCase{"AsItIsOtherName", nullptr, "--own-name 198.18.0.7", 0, "198.18.0.7"},
+        ResolutionCase{"AsItIsNoName", nullptr, "--no-own-name", 2, nullptr},
+        ResolutionCase{"WithoutHosts", "hosts nsswitch.conf", "", 0, "198.18.0.1"},
+        ResolutionCase{"WithoutHostsOtherName", "hosts nsswitch.conf", "--own-name 198.18.0.7", 0,
+                       "198.18.0.7"},
+        ResolutionCase{"WithoutHostsNoName", "hosts nsswitch.conf", "--no-own-name", 2, nullptr}),
+    [](const testing::TestParamInfo<ResolutionCase>& info) { return info.param.machine; });
+
+}  // namespace
