@@ -9,4 +9,7 @@ class QuorvelListCtrl : public wxListCtrl {
 
   // Replaces every row with the devices of the last scan, in device-list order.
   void ListScannedDevices();
+
+ private:
+  wxString WidestMacAddress() const;
 };

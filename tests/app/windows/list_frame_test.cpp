@@ -15,11 +15,15 @@ TEST_F(ListFrameTest, BuildsTitleListColumnsAndButtonsInOrder) {
   ASSERT_NE(List(), nullptr);
   EXPECT_TRUE(List()->InReportView());
   EXPECT_TRUE(List()->HasFlag(wxSUNKEN_BORDER));
+  // At least the width given, and wide enough for the column's widest text.
   const struct {
     const char* heading;
     int width;
-  } columns[] = {{"IP address", 100}, {"Serial number", 100}, {"MAC address", 120},
-                 {"Station name", 200}};
+    std::string widest;
+  } columns[] = {{"IP address", 100, "255.255.255.255"},
+                 {"Serial number", 100, std::string(12, 'W')},
+                 {"MAC address", 120, "ff:ff:ff:ff:ff:ff"},
+                 {"Station name", 200, std::string(32, 'W')}};
   ASSERT_EQ(List()->GetColumnCount(), 4);
   for (int i = 0; i < 4; ++i) {
     wxListItem column;
@@ -27,8 +31,11 @@ TEST_F(ListFrameTest, BuildsTitleListColumnsAndButtonsInOrder) {
     List()->GetColumn(i, column);
     EXPECT_EQ(column.GetText(), columns[i].heading);
     EXPECT_EQ(column.GetAlign(), wxLIST_FORMAT_LEFT);
-    EXPECT_EQ(List()->GetColumnWidth(i), columns[i].width);
+    EXPECT_GE(List()->GetColumnWidth(i), columns[i].width);
+    EXPECT_GT(List()->GetColumnWidth(i), List()->GetTextExtent(columns[i].widest).x)
+        << columns[i].heading;
   }
+  EXPECT_GT(List()->GetColumnWidth(2), List()->GetTextExtent("00:00:00:00:00:00").x);
   EXPECT_GE(List()->GetSize().GetWidth(), 520);
   EXPECT_GE(List()->GetSize().GetHeight(), 200);
 
