@@ -7,6 +7,14 @@
 #include <wx/textctrl.h>
 
 #include "layout.h"
+#include "password_rules.h"
+
+namespace {
+
+// The character a password entry shows for each one typed.
+constexpr wchar_t kPasswordDot = 0x25CF;
+
+}  // namespace
 
 PasswordDialog::PasswordDialog(wxString& output, bool twice)
     : wxDialog(nullptr, wxID_ANY, "Password Input", wxDefaultPosition, wxDefaultSize, wxCAPTION),
@@ -54,7 +62,9 @@ void PasswordDialog::OnCancel(wxCommandEvent&) {
 // The label takes the spare width; the entry keeps its size after a gap.
 wxSizer* PasswordDialog::EntryRow(const wxString& label, wxTextCtrl*& entry) {
   wxStaticText* text = NewLabel(this, label);
-  entry = NewField(this, kFieldWidth, wxTE_PASSWORD);
+  // Room for the dots of the longest password a device keeps.
+  entry = NewField(this, kFieldWidth, wxTE_PASSWORD,
+                   wxString(wxUniChar(kPasswordDot), kPasswordLength));
   return SpreadFieldRow(text, entry, kControlBorder);
 }
 

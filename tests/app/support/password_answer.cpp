@@ -24,7 +24,10 @@ int TypePassword::OnInvoked(PasswordDialog* dialog) const {
     dialog->Raise();
     ProcessEventsUntil([&] { return dialog->IsShownOnScreen(); });
     ProcessPendingEvents();
-    EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, *screenshot_).empty());
+    const wxRect area = dialog->GetScreenRect();
+    EXPECT_FALSE(SaveScreenshotOf(screenshot_dir_, *screenshot_, area.x, area.y, area.width,
+                                  area.height)
+                     .empty());
   }
   auto* button = dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel(button_, dialog));
   EXPECT_NE(button, nullptr) << button_;

@@ -18,11 +18,13 @@ class TypePassword : public wxExpectModalBase<PasswordDialog, TypePassword> {
   TypePassword(std::string first, std::optional<std::string> second, std::string button)
       : first_(std::move(first)), second_(std::move(second)), button_(std::move(button)) {}
 
-  // The same answer, given after the dialog was shown on the screen and a screenshot of it was
-  // saved under `name`. A copy: wxTEST_DIALOG keeps its expectations only as long as temporaries.
-  TypePassword WithScreenshot(std::string name) const {
+  // The same answer, given after the dialog was shown on the screen and a picture of it was
+  // saved as `dir`/`name`.png. A copy: wxTEST_DIALOG keeps its expectations only as long as
+  // temporaries.
+  TypePassword WithScreenshot(std::string name, std::string dir = SCREENSHOT_DIR) const {
     TypePassword answer = *this;
     answer.screenshot_ = std::move(name);
+    answer.screenshot_dir_ = std::move(dir);
     return answer;
   }
 
@@ -34,6 +36,7 @@ class TypePassword : public wxExpectModalBase<PasswordDialog, TypePassword> {
   std::optional<std::string> second_;
   std::string button_;
   std::optional<std::string> screenshot_;
+  std::string screenshot_dir_;
 };
 
 // The single-entry dialog answered with `password` and "Ok", or cancelled.

@@ -57,12 +57,32 @@ CommandResult RunCommand(const std::vector<std::string>& argv, std::chrono::mill
   return result;
 }
 
-std::string SaveScreenshot(const std::string& screenshot_dir, const std::string& name) {
+namespace {
+
+std::string Screenshot(const std::string& screenshot_dir, const std::string& name,
+                       std::vector<std::string> crop) {
   std::error_code ignored;
   std::filesystem::create_directories(screenshot_dir, ignored);
   const std::string path = screenshot_dir + "/" + name + ".png";
-  if (RunCommand({"import", "-window", "root", path}).exit_status != 0) return {};
+  std::vector<std::string> command = {"import", "-window", "root"};
+  command.insert(command.end(), crop.begin(), crop.end());
+  command.push_back(path);
+  if (RunCommand(command).exit_status != 0) return {};
   return path;
+}
+
+}  // namespace
+
+std::string SaveScreenshot(const std::string& screenshot_dir, const std::string& name) {
+  return Screenshot(screenshot_dir, name, {});
+}
+
+std::string SaveScreenshotOf(const std::string& screenshot_dir, const std::string& name, int x,
+                             int y, int width, int height) {
+  return Screenshot(screenshot_dir, name,
+                    {"-crop", std::to_string(width) + "x" + std::to_string(height) + "+" +
+                                  std::to_string(x) + "+" + std::to_string(y),
+                     "+repage"});
 }
 
 }  // namespace guitest

@@ -18,5 +18,8 @@ CommandResult RunCommand(const std::vector<std::string>& argv,
 // Saves a picture of the whole screen as SCREENSHOT_DIR/<name>.png; answers the path, or empty
 // when the picture could not be taken.
 std::string SaveScreenshot(const std::string& screenshot_dir, const std::string& name);
+// The same for the part of the screen that `area` covers (screen coordinates).
+std::string SaveScreenshotOf(const std::string& screenshot_dir, const std::string& name, int x,
+                             int y, int width, int height);
 
 }  // namespace guitest

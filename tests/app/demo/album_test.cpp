@@ -1,0 +1,168 @@
+// The demo's album: every configuration window of the demo LAN opened as a user opens it, and a
+// picture of each of its pages, of the serial pages for each protocol, of its message log window
+// and of the password dialog. scripts/demo --headless shows where the pictures are; the suite
+// keeps the album working.
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/toplevel.h>
+
+#include "config_window_fixture.h"
+#include "config_window_opener.h"
+#include "discovery.h"
+#include "password_answer.h"
+#include "quorvel_notebook.h"
+#include "run_command.h"
+#include "serial_notebook.h"
+
+namespace guitest {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kShowLogWindowMenu = 4;
+
+// The pictures go to DEMO_ALBUM_DIR when the demo asks, else beside the other screenshots.
+std::string AlbumDir() {
+  const char* dir = std::getenv("DEMO_ALBUM_DIR");
+  return dir ? dir : std::string(SCREENSHOT_DIR) + "/album";
+}
+
+// "Dravlin radio" / "Serial" / "Packets" → "dravlin-radio-serial-packets".
+std::string PictureName(const std::vector<std::string>& parts) {
+  std::string name;
+  for (const std::string& part : parts) {
+    for (const char c : part) {
+      if (std::isalnum(static_cast<unsigned char>(c)))
+        name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      else if (!name.empty() && name.back() != '-')
+        name += '-';
+    }
+    if (!name.empty() && name.back() != '-') name += '-';
+  }
+  while (!name.empty() && name.back() == '-') name.pop_back();
+  return name;
+}
+
+class DemoAlbum : public ConfigWindowTest {
+ protected:
+  std::vector<json> DemoLan() const {
+    std::ifstream file(DEMO_LAN_FILE);
+    return json::parse(file).at("devices").get<std::vector<json>>();
+  }
+
+  void Photograph(wxTopLevelWindow& window, const std::vector<std::string>& parts) {
+    ProcessPendingEvents();
+    const wxRect area = window.GetScreenRect();
+    const std::string path = SaveScreenshotOf(AlbumDir(), PictureName(parts), area.x, area.y,
+                                              area.width, area.height);
+    EXPECT_FALSE(path.empty()) << PictureName(parts);
+    pictures_.push_back(path);
+  }
+
+  void Select(wxNotebook& notebook, std::size_t page) {
+    notebook.SetSelection(page);
+    ProcessEventsUntil([&] { return notebook.GetPage(page)->IsShownOnScreen(); });
+  }
+
+  // Each page, each page of a notebook on it, and the serial pages of each protocol.
+  void PhotographPages(QuorvelConfigFrame& window, wxNotebook& notebook,
+                       std::vector<std::string> parts) {
+    for (std::size_t i = 0; i < notebook.GetPageCount(); ++i) {
+      Select(notebook, i);
+      std::vector<std::string> page_parts = parts;
+      page_parts.push_back(i == 0 && notebook.GetPageText(i).empty()
+                               ? "logo"
+                               : notebook.GetPageText(i).utf8_string());
+      wxWindow* page = notebook.GetPage(i);
+      if (auto* serial = dynamic_cast<SerialNotebook*>(page)) {
+        PhotographSerial(window, *serial, page_parts);
+      } else if (auto* inner = dynamic_cast<wxNotebook*>(page)) {
+        PhotographPages(window, *inner, page_parts);
+      } else {
+        Photograph(window, page_parts);
+      }
+    }
+  }
+
+  void PhotographSerial(QuorvelConfigFrame& window, SerialNotebook& serial,
+                        const std::vector<std::string>& parts) {
+    wxRadioBox& protocol = *serial.PageControls().protocol;
+    for (unsigned choice = 0; choice < protocol.GetCount(); ++choice) {
+      protocol.SetSelection(static_cast<int>(choice));
+      wxCommandEvent picked(wxEVT_RADIOBOX, protocol.GetId());
+      picked.SetInt(static_cast<int>(choice));
+      picked.SetEventObject(&protocol);
+      protocol.HandleWindowEvent(picked);
+      std::vector<std::string> protocol_parts = parts;
+      protocol_parts.push_back(protocol.GetString(choice).utf8_string());
+      // Every page once with the first protocol; then the page of each other one.
+      if (choice == 0) {
+        PhotographPages(window, serial, protocol_parts);
+      } else if (wxWindow* socket_page = serial.CurrentSocketPage()) {
+        Select(serial, static_cast<std::size_t>(serial.FindPage(socket_page)));
+        Photograph(window, protocol_parts);
+      }
+    }
+  }
+
+  std::vector<std::string> pictures_;
+};
+
+TEST_F(DemoAlbum, PhotographsEveryWindowOfTheDemoLan) {
+  const std::vector<json> lan = DemoLan();
+  ListDevices(lan);
+  list_->SetUnitWindowOpener([list = list_](int index) { OpenConfigWindow(*list, index); });
+  list_->Show();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return list_->IsShownOnScreen(); }));
+  Photograph(*list_, {"device list"});
+
+  for (int row = 0; row < static_cast<int>(lan.size()); ++row) {
+    const std::string station = QUOR_GetDeviceStationName(row);
+    SCOPED_TRACE(station);
+    const std::string type = lan[static_cast<std::size_t>(row)].value("radio_type", "Dravlin");
+    const bool supported = type == "Dravlin" || type == "Zephrin" || type == "Pellaro" ||
+                           type == "Hathrin";
+    const std::string password = lan[static_cast<std::size_t>(row)].value("password", "");
+    if (!password.empty()) {
+      wxTEST_DIALOG(list_->ConfigureUnit(row),
+                    EnterPassword(password).WithScreenshot("password-dialog", AlbumDir()));
+    } else if (!supported) {
+      wxTEST_DIALOG(list_->ConfigureUnit(row),
+                    ExpectMessageBox("Unknown radio !",
+                                     "Warning: your radio type is not supported.\nOnly non radio "
+                                     "parameters can be edited.",
+                                     wxID_OK));
+    } else {
+      list_->ConfigureUnit(row);
+    }
+    QuorvelConfigFrame* window = nullptr;
+    for (wxWindow* candidate : wxTopLevelWindows)
+      if (auto* frame = dynamic_cast<QuorvelConfigFrame*>(candidate);
+          frame && frame->GetIndex() == row)
+        window = frame;
+    ASSERT_NE(window, nullptr);
+    window->Move(20, 20);
+    window->Raise();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return window->IsShownOnScreen(); }));
+    PhotographPages(*window, *window->Notebook(), {station});
+    Menu(*window, kShowLogWindowMenu);
+    LogViewer& log = window->LogWindow();
+    log.Move(40, 40);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return log.IsShownOnScreen(); }));
+    Photograph(log, {station, "log window"});
+    log.Hide();
+    window->Hide();
+  }
+  std::printf("%zu pictures in %s\n", pictures_.size(), AlbumDir().c_str());
+}
+
+}  // namespace
+}  // namespace guitest
