@@ -4,8 +4,10 @@
 #include <wx/frame.h>
 #include <wx/notebook.h>
 #include <wx/radiobox.h>
+#include <wx/sizer.h>
 
 #include "gui_harness.h"
+#include "layout.h"
 #include "unit_row_indexes.h"
 
 namespace guitest {
@@ -17,6 +19,12 @@ void SerialPagesTest::SetUp() {
   device_notebook_ = new wxNotebook(frame_, wxID_ANY, wxDefaultPosition, wxSize(275, 275));
   serial_ = new SerialNotebook(device_notebook_);
   device_notebook_->AddPage(serial_, "Serial", true);
+  // As a configuration window gives its notebook room for every page and tab.
+  serial_->SetLeastSize();
+  SetNotebookLeastSize(*device_notebook_, {serial_}, TabsRoom(*device_notebook_));
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  column->Add(device_notebook_, 1, wxEXPAND);
+  frame_->SetSizerAndFit(column);
   frame_->Show();
   ProcessEventsUntil([this] { return frame_->IsShownOnScreen(); });
 }
