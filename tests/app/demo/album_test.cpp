@@ -21,6 +21,7 @@
 #include "quorvel_notebook.h"
 #include "run_command.h"
 #include "serial_notebook.h"
+#include "user_actions.h"
 
 namespace guitest {
 namespace {
@@ -96,11 +97,7 @@ class DemoAlbum : public ConfigWindowTest {
                         const std::vector<std::string>& parts) {
     wxRadioBox& protocol = *serial.PageControls().protocol;
     for (unsigned choice = 0; choice < protocol.GetCount(); ++choice) {
-      protocol.SetSelection(static_cast<int>(choice));
-      wxCommandEvent picked(wxEVT_RADIOBOX, protocol.GetId());
-      picked.SetInt(static_cast<int>(choice));
-      picked.SetEventObject(&protocol);
-      protocol.HandleWindowEvent(picked);
+      Pick(protocol, static_cast<int>(choice));
       std::vector<std::string> protocol_parts = parts;
       protocol_parts.push_back(protocol.GetString(choice).utf8_string());
       // Every page once with the first protocol; then the page of each other one.

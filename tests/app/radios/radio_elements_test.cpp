@@ -10,6 +10,7 @@
 #include "config_window_fixture.h"
 #include "quorvel_notebook.h"
 #include "row_fields.h"
+#include "user_actions.h"
 #include "run_command.h"
 #include "shared_radio_notebook.h"
 #include "vaskel_config_frame.h"
@@ -72,12 +73,7 @@ class SharedRadioElementsTest : public ConfigWindowTest {
     any->HandleWindowEvent(click);
   }
   void SelectMode(int mode) {
-    wxRadioBox* box = radio_->MacAddress().ModeBox();
-    box->SetSelection(mode);
-    wxCommandEvent selected(wxEVT_RADIOBOX, box->GetId());
-    selected.SetInt(mode);
-    selected.SetEventObject(box);
-    box->HandleWindowEvent(selected);
+    Pick(*radio_->MacAddress().ModeBox(), mode);
   }
   bool ManualShown() {
     return radio_->MacAddress().Field()->IsShown() && radio_->MacAddress().Label()->IsShown();

@@ -15,6 +15,7 @@
 #include "pellaro_config_frame.h"
 #include "quorvel_notebook.h"
 #include "serial_notebook.h"
+#include "user_actions.h"
 #include "unknown_config_frame.h"
 #include "vaskel_config_frame.h"
 #include "zephrin_config_frame.h"
@@ -84,11 +85,7 @@ class WindowFitTest : public ConfigWindowTest {
     SerialNotebook& serial = *window.Notebook()->SerialPage();
     wxRadioBox& protocol = *serial.PageControls().protocol;
     for (unsigned choice = 0; choice < protocol.GetCount(); ++choice) {
-      protocol.SetSelection(static_cast<int>(choice));
-      wxCommandEvent picked(wxEVT_RADIOBOX, protocol.GetId());
-      picked.SetInt(static_cast<int>(choice));
-      picked.SetEventObject(&protocol);
-      protocol.HandleWindowEvent(picked);
+      Pick(protocol, static_cast<int>(choice));
       if (window.HasSerial()) Walk(serial, what + " / Serial with " +
                                                protocol.GetString(choice).utf8_string());
     }

@@ -29,13 +29,4 @@ void SerialPagesTest::SetUp() {
   ProcessEventsUntil([this] { return frame_->IsShownOnScreen(); });
 }
 
-void SerialPagesTest::Pick(wxRadioBox& box, int selection) {
-  box.SetSelection(selection);
-  wxCommandEvent event(wxEVT_RADIOBOX, box.GetId());
-  event.SetInt(selection);
-  event.SetString(box.GetString(static_cast<unsigned>(selection)));
-  event.SetEventObject(&box);
-  box.HandleWindowEvent(event);
-}
-
 }  // namespace guitest

@@ -10,6 +10,7 @@
 #include "notebook_tabs.h"
 #include "quor_config.h"
 #include "serial_notebook.h"
+#include "user_actions.h"
 
 class wxFrame;
 class wxNotebook;
@@ -26,8 +27,7 @@ class SerialPagesTest : public testing::Test {
   const SerialNotebook::Pages& Pages() const { return serial_->PagePanels(); }
   FakeConfigRows& Window() { return window_; }
 
-  // As the user picks a choice: the box takes it and raises its selection event.
-  static void Pick(wxRadioBox& box, int selection);
+  static void Pick(wxRadioBox& box, int selection) { guitest::Pick(box, selection); }
   void PickProtocol(int selection) { Pick(*Controls().protocol, selection); }
 
   static void Set(quor_config& row, const std::string& text) { FakeConfigRows::Set(row, text); }
