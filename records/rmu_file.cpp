@@ -1,7 +1,6 @@
 // The release-file reader: opening and verifying, listing, seeking and reading flash records.
 #include "rmu_file.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -85,7 +84,7 @@ int rmu_validate_checksum(rmu_file& file) {
 int RMU_OpenFile(const char* path, std::unique_ptr<rmu_file>& file) {
   file.reset();
   auto opened = std::make_unique<rmu_file>();
-  opened->fd = fileio::unique_fd(::open(path, O_RDONLY | O_CLOEXEC));
+  opened->fd = fileio::open_regular_file(path);
   if (!opened->fd.valid()) return RMU_CANNOT_OPEN;
   if (const int status = check_magic(opened->fd.get()); status != RMU_OK) return status;
   if (const int status = rmu_validate_checksum(*opened); status != RMU_OK) return status;

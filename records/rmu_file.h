@@ -45,7 +45,8 @@ struct rmu_file {
 // version 1.0 only.
 const gate& rmu_file_gate();
 
-// RMU_OK with file holding the open file, or 2 to 12 with file empty and nothing left open.
+// RMU_OK with file holding the open file, or 2 to 12 with file empty and nothing left open;
+// RMU_CANNOT_OPEN also for a path that names no regular file (a pipe, a device, a directory).
 int RMU_OpenFile(const char* path, std::unique_ptr<rmu_file>& file);
 // The result of closing the descriptor (0, or -1); the handle and its entries go with it.
 int RMU_CloseFile(std::unique_ptr<rmu_file> file);
