@@ -47,11 +47,6 @@ std::optional<std::uint32_t> sum_body(int fd, std::uint32_t length) {
   return sum;
 }
 
-bool stream_fits_file(int fd, const rmu_comp_info& entry) {
-  const std::optional<std::uint64_t> size = fileio::file_size(fd);
-  return size && std::uint64_t{entry.offset} + entry.length <= *size;
-}
-
 }  // namespace
 
 const gate& rmu_file_gate() {
@@ -134,8 +129,9 @@ int RMU_SeekComp(rmu_file& file, const component& comp) {
     return comp_compare_comp(e.comp, comp) == 0;
   });
   if (found == entries.rend()) return RMU_COMP_NOT_FOUND;
-  if (!stream_fits_file(fd, *found) || ::lseek(fd, found->offset, SEEK_SET) < 0)
-    return RMU_FILE_DAMAGED;
+  // A stream that runs past the end of the file is still selected: its reads stop at the end of
+  // the file, and the record cut short there is the short record that stops the update.
+  if (::lseek(fd, found->offset, SEEK_SET) < 0) return RMU_FILE_DAMAGED;
   file.selected = static_cast<std::size_t>(entries.rend() - found) - 1;
   file.stream_position = found->offset;
   return RMU_OK;

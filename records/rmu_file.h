@@ -58,7 +58,8 @@ int RMU_GetCompList(rmu_file& file, std::span<const component> device,
                     std::vector<component>& list);
 
 // Selects the stream of the last entry holding comp. RMU_NO_LIST before RMU_GetCompList,
-// RMU_FILE_DAMAGED for a damaged entry list or a stream outside the file, RMU_COMP_NOT_FOUND.
+// RMU_FILE_DAMAGED for a damaged entry list, RMU_COMP_NOT_FOUND. A stream that lies partly or
+// wholly outside the file is selected all the same; RMU_ReadFlashData finds it cut short.
 int RMU_SeekComp(rmu_file& file, const component& comp);
 
 // Reads the selected stream's next record into rec (address, length and checksum in host
