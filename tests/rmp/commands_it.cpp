@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,11 +46,11 @@ class DeviceCommandTest : public TransportTest {
     ASSERT_EQ(QUOR_Scan(), 0);
     ASSERT_EQ(QUOR_GetScannedCount(), 1);
   }
-  // The request data of the last data packet with this command code.
-  Bytes LastRequest(int code) {
+  // The request data of the last data packet with this command code (to this device).
+  Bytes LastRequest(int code, std::optional<std::uint32_t> device = std::nullopt) {
     Bytes last;
     for (const json& line : peer_->Received("data"))
-      if (line.value("type", -1) == code) {
+      if (line.value("type", -1) == code && (!device || line.value("dst", 0u) == *device)) {
         const Bytes packet = testsupport::PeerProcess::Bytes(line);
         last.assign(packet.begin() + 32, packet.begin() + 32 + line.value("data_len", 0));
       }
@@ -224,14 +226,53 @@ TEST_F(DeviceCommandTest, PasswordIsSentAndAWrongOneIsRefused) {
   EXPECT_EQ(QUOR_WriteConfigDefault(0, "Secret12"), 0);
 }
 
-TEST_F(DeviceCommandTest, InformationRecordTravelsBigEndianAndComesBack) {
-  StartDevice();
-  std::array<std::uint16_t, 4> record = {0x0102, 0x0304, 0x0506, 0x0708};
-  int n = 0;
-  ASSERT_EQ(QUOR_GetDravlinInfoRecord(0, "pw", record, 8, &n), 0);
-  EXPECT_EQ(LastRequest(129), (Bytes{'p', 'w', 0, 1, 2, 3, 4, 5, 6, 7, 8}));
-  EXPECT_EQ(n, 8);
-  EXPECT_EQ(record, (std::array<std::uint16_t, 4>{0x0102, 0x0304, 0x0506, 0x0708}));
+// Only the record's first two words travel in network order; the others go as the caller's
+// bytes, which on a little-endian host is each word low byte first.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+TEST_F(DeviceCommandTest, InformationRecordTurnsOnlyItsFirstTwoWords) {
+  using Record = std::array<std::uint16_t, 4>;
+  const struct {
+    const char* what;
+    json knob;  // the device's knob for command 129
+    std::uint8_t status;
+    Record after;
+  } cases[] = {
+      {"the device echoes the record", json::object(), 0, {0x0102, 0x0304, 0x0506, 0x0708}},
+      // The reply's first two words are read big-endian, the others as they lie in memory.
+      {"the device answers its own record",
+       {{"reply", {0x0A, 0x0B, 0x0C, 0x0D, 0x11, 0x22, 0x33, 0x44}}},
+       0,
+       {0x0A0B, 0x0C0D, kLittleEndian ? 0x2211 : 0x1122, kLittleEndian ? 0x4433 : 0x3344}},
+      // A refusal leaves the first two words as they were sent: bytes 01 02 and 03 04.
+      {"the device refuses",
+       {{"status", 5}},
+       5,
+       {kLittleEndian ? 0x0201 : 0x0102, kLittleEndian ? 0x0403 : 0x0304, 0x0506, 0x0708}},
+  };
+  json devices = json::array();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    json device = Device("10.0.3." + std::to_string(i + 1), {{"ip", "10.0.3." + std::to_string(i + 1)}});
+    if (!cases[i].knob.empty()) device["faults"] = {{"commands", {{"129", cases[i].knob}}}};
+    devices.push_back(device);
+  }
+  peer_ = std::make_unique<testsupport::PeerProcess>(json{{"devices", devices}});
+  QUOR_ClearScan();
+  ASSERT_EQ(QUOR_Scan(), 0);
+  ASSERT_EQ(QUOR_GetScannedCount(), static_cast<int>(std::size(cases)));
+  const Bytes sent = {'p', 'w', 0, 0x01, 0x02, 0x03, 0x04};
+  const Bytes rest = kLittleEndian ? Bytes{0x06, 0x05, 0x08, 0x07} : Bytes{0x05, 0x06, 0x07, 0x08};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    Record record = {0x0102, 0x0304, 0x0506, 0x0708};
+    int n = -1;
+    EXPECT_EQ(QUOR_GetDravlinInfoRecord(static_cast<int>(i), "pw", record, 8, &n), cases[i].status);
+    EXPECT_EQ(record, cases[i].after);
+    EXPECT_EQ(n, cases[i].status == 0 ? 8 : -1);
+    Bytes expected = sent;
+    expected.insert(expected.end(), rest.begin(), rest.end());
+    EXPECT_EQ(LastRequest(129, QUOR_GetDeviceRMPAddr(static_cast<int>(i))), expected);
+  }
 }
 
 TEST_F(DeviceCommandTest, OverLongRequestsReachNothing) {
