@@ -122,21 +122,42 @@ std::uint8_t SignalStrength(int index, Rows&, std::string& observed) {
   observed = std::to_string(a) + "," + std::to_string(e);
   return s;
 }
+// The record the component command starts from, and its 16 bytes in wire order.
+const component kOldComponent{SW_COMP, 0, 1, 2, 3, 4, 5};
+const Bytes kOldComponentWire = {0x01, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x02,
+                                 0x00, 0x03, 0x00, 0x04, 0x00, 0x00, 0x00, 0x05};
+
+// A record's fields in hex as the wire groups them: six words and the 32-bit last field.
+std::string WireGroups(const Bytes& wire) {
+  std::string text;
+  char hex[3];
+  for (std::size_t i = 0; i < wire.size(); ++i) {
+    if (i > 0 && i % 2 == 0 && i <= 12) text += ' ';
+    std::snprintf(hex, sizeof hex, "%02X", wire[i]);
+    text += hex;
+  }
+  return text;
+}
+
 std::uint8_t ComponentRecord(int index, Rows&, std::string& observed) {
-  component c{SW_COMP, 0, 1, 2, 3, 4, 5};
+  component c = kOldComponent;
   const std::uint8_t s = QUOR_GetComponent(index, "", c, 72);
-  observed = std::to_string(c.type) + "/" + std::to_string(c.word4);
+  char text[64];
+  std::snprintf(text, sizeof text, "%04X %04X %04X %04X %04X %04X %08X", c.type, c.second_word,
+                c.word4, c.word6, c.word8, c.word10, c.word12);
+  observed = text;
   return s;
 }
 
 TEST_F(DeviceCommandTest, ReplyRulesMapTheDevicesReplies) {
   struct Case {
-    const char* what;
+    std::string what;
     json commands;  // the peer's per-command knobs
     CommandRun run;
     std::uint8_t status;
     std::string observed;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"read: one byte 0 is success and an empty first value", {{"16", {{"reply", {0}}}}}, ReadTwo, 0, "|old"},
       {"read: one byte 5 is the status, rows unchanged", {{"16", {{"reply", {5}}}}}, ReadTwo, 5, "old|old"},
       {"read: fewer values than rows", {{"16", {{"reply", {'4', '2', 0}}}}}, ReadTwo, 0, "42|old"},
@@ -153,19 +174,31 @@ TEST_F(DeviceCommandTest, ReplyRulesMapTheDevicesReplies) {
       {"signal strength: first byte 0 is 9", {{"54", {{"reply", {0, 1, 2, 3, 4}}}}}, SignalStrength, 9, "0,0"},
       {"signal strength: five bytes", {{"54", {{"reply", {7, 1, 2, 3, 4}}}}}, SignalStrength, 0, "7,4"},
       // The single byte 0 overwrites only the high byte of the record's type.
-      {"component: one byte 0 is success", {{"80", {{"reply", {0}}}}}, ComponentRecord, 0, "2/1"},
-      {"component: one byte 1 is the status", {{"80", {{"reply", {1}}}}}, ComponentRecord, 1, "258/1"},
+      {"component: one byte 0 is success", {{"80", {{"reply", {0}}}}}, ComponentRecord, 0,
+       "0002 0000 0001 0002 0003 0004 00000005"},
+      {"component: one byte 1 is the status", {{"80", {{"reply", {1}}}}}, ComponentRecord, 1,
+       "0102 0000 0001 0002 0003 0004 00000005"},
   };
+  // A shorter component reply overwrites the record's wire bytes it carries and no others.
+  for (const std::size_t n : {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}) {
+    Bytes reply, after = kOldComponentWire;
+    for (std::size_t i = 0; i < n; ++i) {
+      after[i] = static_cast<std::uint8_t>(0xA0 + i);
+      reply.push_back(after[i]);
+    }
+    cases.push_back({"component: a reply of " + std::to_string(n) + " bytes", {{"80", {{"reply", reply}}}},
+                     ComponentRecord, 0, WireGroups(after)});
+  }
   // One device per case, each with its own knobs; they list in the order of their addresses.
   json devices = json::array();
-  for (std::size_t i = 0; i < std::size(cases); ++i)
+  for (std::size_t i = 0; i < cases.size(); ++i)
     devices.push_back(Device("10.0.1." + std::to_string(10 + i),
                              {{"ip", "10.0.1." + std::to_string(10 + i)}, {"faults", {{"commands", cases[i].commands}}}}));
   peer_ = std::make_unique<testsupport::PeerProcess>(json{{"devices", devices}});
   QUOR_ClearScan();
   ASSERT_EQ(QUOR_Scan(), 0);
-  ASSERT_EQ(QUOR_GetScannedCount(), static_cast<int>(std::size(cases)));
-  for (std::size_t i = 0; i < std::size(cases); ++i) {
+  ASSERT_EQ(QUOR_GetScannedCount(), static_cast<int>(cases.size()));
+  for (std::size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
     SCOPED_TRACE(c.what);
     Rows rows = {Row("uart0", "hardware", "baud", "old"), Row("uart0", "hardware", "data bits", "old")};
