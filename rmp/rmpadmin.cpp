@@ -180,10 +180,14 @@ int RMP_Receive(long timeout_us, std::span<std::uint8_t, RMP_RECEIVE_SIZE> buffe
       last = static_cast<int>(recvfrom(rmp_socket, buffer.data(), buffer.size(), 0, nullptr, nullptr));
     }
     if (last > 0) return last;
-    if (last < 0)
+    if (last < 0) {
+      const int error = errno;
       std::perror("recvfrom");
-    else
+      // Without an open socket every round would fail alike; one message tells it.
+      if (error == EBADF) return last;
+    } else {
       std::fputs("recvfrom: zero length read\n", stderr);
+    }
   }
   return last;
 }

@@ -1,9 +1,15 @@
 // The transport over the test network: the bytes that reach a device and the replies it takes.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -156,18 +162,80 @@ TEST_F(TransportTest, TenZeroLengthDatagramsEndAReceiveWithZero) {
   testing::internal::CaptureStderr();
   ASSERT_EQ(RMP_SendPoll(), 0);
   std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
+  // The socket hears its own broadcast first; the empty datagrams follow. The wait is long, so
+  // that a receive ended by its ten reads cannot pass for one ended by silence.
+  constexpr long kWaitUs = 10'000'000;
   const auto start = Clock::now();
-  // The socket hears its own broadcast first; the empty datagrams follow.
-  int n = RMP_Receive(2'000'000, buffer);
-  if (n == 160) n = RMP_Receive(2'000'000, buffer);
+  int n = RMP_Receive(kWaitUs, buffer);
+  if (n == 160) n = RMP_Receive(kWaitUs, buffer);
   const auto took = Clock::now() - start;
   const std::string errors = testing::internal::GetCapturedStderr();
   EXPECT_EQ(n, 0);
-  EXPECT_LT(took, std::chrono::milliseconds(1500)) << "ended by silence, not by the ten reads";
+  EXPECT_LT(took, std::chrono::microseconds(kWaitUs)) << "ended by the ten reads, not by silence";
   std::size_t count = 0;
   for (std::size_t at = 0; (at = errors.find("recvfrom: zero length read\n", at)) != std::string::npos; ++at)
     ++count;
   EXPECT_EQ(count, 10u);
+}
+
+// The descriptors of this process that are sockets.
+std::vector<int> OpenSockets() {
+  std::vector<int> sockets;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    if (!error && target.rfind("socket:", 0) == 0) sockets.push_back(std::stoi(entry.path().filename()));
+  }
+  return sockets;
+}
+
+int OpenDescriptorCount() {
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                        std::filesystem::directory_iterator()));
+}
+
+TEST_F(TransportTest, OpeningAgainReplacesTheSocket) {
+  StartPeer({Device("10.0.0.2")});
+  const int before = OpenDescriptorCount();
+  for (int again = 0; again < 3; ++again) EXPECT_EQ(RMP_OpenCommunication(), 0) << again;
+  EXPECT_EQ(OpenDescriptorCount(), before);
+  std::array<std::uint8_t, 100> reply{};
+  EXPECT_EQ(Command(0x2A, {1, 2}, reply), 2) << "the socket that replaced it works";
+}
+
+// A launched program must not inherit port 20035, and a scan of a large LAN needs a receive
+// queue far larger than the kernel's default.
+TEST_F(TransportTest, SocketIsClosedOnExecAndHasALargeReceiveQueue) {
+  const std::vector<int> sockets = OpenSockets();
+  ASSERT_EQ(sockets.size(), 1u);
+  const int fd = sockets[0];
+  sockaddr_in bound{};
+  socklen_t size = sizeof bound;
+  ASSERT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &size), 0);
+  EXPECT_EQ(ntohs(bound.sin_port), RMP_PORT);
+  EXPECT_TRUE(fcntl(fd, F_GETFD) & FD_CLOEXEC);
+  int queue = 0;
+  size = sizeof queue;
+  ASSERT_EQ(getsockopt(fd, SOL_SOCKET, SO_RCVBUF, &queue, &size), 0);
+  EXPECT_GE(queue, 4 * 1024 * 1024);
+}
+
+TEST_F(TransportTest, WaitOutsideOneMicrosecondTo15SecondsSendsNothing) {
+  StartPeer({Device("10.0.0.2")});
+  std::array<std::uint8_t, 100> reply{};
+  EXPECT_EQ(Command(0x21, {1}, reply, 0), -1);
+  EXPECT_EQ(Command(0x22, {1}, reply, 15'000'001), -1);
+  EXPECT_EQ(Command(0x23, {1}, reply, 15'000'000), 1);
+  for (const Bytes& open : Seen("open")) EXPECT_EQ(open.at(22), 0x23);
+  for (const Bytes& data : Seen("data")) EXPECT_EQ(data.at(20), 0x23);
+}
+
+TEST_F(TransportTest, WithoutASocketAReceiveFailsWithOneMessage) {
+  RMP_CloseCommunication();
+  std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
+  testing::internal::CaptureStderr();
+  EXPECT_LT(RMP_Receive(100'000, buffer), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "recvfrom: Bad file descriptor\n");
 }
 
 }  // namespace
