@@ -2,6 +2,11 @@
 // namespace per test, and the wire bytes that the peer saw.
 #pragma once
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -34,6 +39,23 @@ inline json Device(const std::string& rmp_address, json extra = json::object()) 
   json device = {{"rmp_address", rmp_address}};
   device.update(extra);
   return device;
+}
+
+// Sends datagrams to the transport's port from a second socket in the host namespace, as any
+// host on the LAN may: a hostile responder of the test's own. Over the loopback each is queued
+// at the transport's socket by the time its send returns.
+inline void SendToTransport(std::initializer_list<const Bytes*> datagrams) {
+  const int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(s, 0);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(RMP_PORT);
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  for (const Bytes* datagram : datagrams)
+    EXPECT_EQ(sendto(s, datagram->data(), datagram->size(), 0, reinterpret_cast<sockaddr*>(&to),
+                     sizeof to),
+              static_cast<ssize_t>(datagram->size()));
+  close(s);
 }
 
 inline std::uint32_t Be32(const Bytes& b, std::size_t at) {
