@@ -11,15 +11,21 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <optional>
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int kOpenTries = 150;
 constexpr long kOpenWaitUs = 100'000;
 constexpr int kReceiveRounds = 10;
+// More datagrams than the receive queue can hold (each takes a few hundred bytes of it at
+// least), so that a flood cannot keep a command from starting.
+constexpr int kMaxDiscarded = 1 << 16;
 // Every device on the segment answers a poll at once; with the kernel's default receive queue a
 // LAN of a thousand devices overflowed it and devices went missing from the list.
 constexpr int kReceiveQueueBytes = 4 * 1024 * 1024;
@@ -83,22 +89,52 @@ int rmp_send_data(std::uint32_t device, std::uint8_t command, std::span<const st
   return Send(packet);
 }
 
+enum class try_end { taken, silence, receive_error, cut_off };
+
+// One try's wait for its answer: receives until `take` accepts a datagram, a wait of `wait_us`
+// passes in silence or a receive fails. Every datagram that is not the answer starts a fresh
+// wait, as the protocol has it; so that a host that keeps sending cannot hold the try open for
+// ever, the try is cut off once such datagrams have kept it going for `bound`.
+template <typename Take>
+try_end rmp_await_answer(long wait_us, Clock::duration bound,
+                         std::span<std::uint8_t, RMP_RECEIVE_SIZE> buffer, Take take) {
+  const Clock::time_point cut_off = Clock::now() + bound;
+  for (;;) {
+    const int n = RMP_Receive(wait_us, buffer);
+    if (n == 0) return try_end::silence;
+    if (n < 0) return try_end::receive_error;
+    if (take(std::span<const std::uint8_t>(buffer).first(static_cast<std::size_t>(n))))
+      return try_end::taken;
+    if (Clock::now() >= cut_off) return try_end::cut_off;
+  }
+}
+
+// What all tries of a phase may cost in silence, tries times the wait: no device that answers
+// keeps a single try going that long, and a try cut off there ends its phase as the last try's
+// silence would.
+Clock::duration rmp_phase_give_up(std::uint32_t tries, long wait_us) {
+  return std::chrono::microseconds(static_cast<std::int64_t>(tries) * wait_us);
+}
+
 // 0 on success, -1 when the device refused, never answered or a send failed.
 int rmp_open_phase(std::uint32_t device, std::uint8_t command) {
   std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
+  const Clock::duration bound = rmp_phase_give_up(kOpenTries, kOpenWaitUs);
   for (int attempt = 0; attempt < kOpenTries; ++attempt) {
     if (rmp_send_open_request(device, command) != 0) return -1;
-    for (;;) {
-      const int n = RMP_Receive(kOpenWaitUs, buffer);
-      if (n <= 0) break;  // silence or a receive error: next try
-      switch (rmp_match_open_ack(std::span(buffer).first(static_cast<std::size_t>(n)), device)) {
-        case rmp_ack::accepted:
-          return 0;
-        case rmp_ack::refused:
-          return -1;
-        case rmp_ack::not_an_ack:
-          continue;
-      }
+    rmp_ack answer = rmp_ack::not_an_ack;
+    const try_end end = rmp_await_answer(kOpenWaitUs, bound, buffer, [&](auto received) {
+      answer = rmp_match_open_ack(received, device);
+      return answer != rmp_ack::not_an_ack;
+    });
+    switch (end) {
+      case try_end::taken:
+        return answer == rmp_ack::accepted ? 0 : -1;
+      case try_end::silence:
+      case try_end::receive_error:
+        continue;  // next try
+      case try_end::cut_off:
+        return -1;
     }
   }
   return -1;
@@ -108,18 +144,35 @@ int rmp_data_phase(std::uint32_t device, std::uint8_t command, std::span<const s
                    std::uint32_t timeout_us, std::span<std::uint8_t> reply) {
   std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
   const std::uint32_t tries = rmp_data_tries(timeout_us);
+  const long wait_us = static_cast<long>(timeout_us);
+  const Clock::duration bound = rmp_phase_give_up(tries, wait_us);
   for (std::uint32_t attempt = 0; attempt < tries; ++attempt) {
     if (rmp_send_data(device, command, request) != 0) return -1;
-    for (;;) {
-      const int n = RMP_Receive(static_cast<long>(timeout_us), buffer);
-      if (n < 0) return -1;
-      if (n == 0) break;
-      const auto got =
-          rmp_match_data_reply(std::span(buffer).first(static_cast<std::size_t>(n)), device, reply);
-      if (got) return static_cast<int>(*got);
+    std::optional<std::size_t> got;
+    const try_end end = rmp_await_answer(wait_us, bound, buffer, [&](auto received) {
+      got = rmp_match_data_reply(received, device, reply);
+      return got.has_value();
+    });
+    switch (end) {
+      case try_end::taken:
+        return static_cast<int>(*got);
+      case try_end::silence:
+        continue;  // next try
+      case try_end::receive_error:
+      case try_end::cut_off:
+        return -1;
     }
   }
   return -1;
+}
+
+// Nothing ties a reply to its request (its serial number is not examined), so a reply that came
+// too late for an earlier exchange, or anything else already waiting, would pass for this one's:
+// what is queued before the open request is dropped unread, without waiting for more.
+void rmp_discard_queued() {
+  std::uint8_t ignored = 0;
+  for (int dropped = 0; dropped < kMaxDiscarded; ++dropped)
+    if (recv(rmp_socket, &ignored, sizeof ignored, MSG_DONTWAIT) < 0) return;
 }
 
 }  // namespace
@@ -202,6 +255,7 @@ int RMP_SendCommand(std::uint32_t device, std::uint8_t command, std::span<const 
                     std::uint32_t timeout_us, std::span<std::uint8_t> reply) {
   // A wait outside the range would divide by zero or never try; refuse it like an oversized request.
   if (request.size() > RMP_MAX_REQUEST_DATA || timeout_us == 0 || timeout_us > 15'000'000) return -1;
+  rmp_discard_queued();
   if (rmp_open_phase(device, command) != 0) return -1;
   return rmp_data_phase(device, command, request, timeout_us, reply);
 }

@@ -1,0 +1,129 @@
+// A LAN with a hostile host on it: datagrams that never stop, a reply that comes too late and
+// stale answers waiting in the queue. The waits of the protocol bound silence; none of these may
+// keep a scan or a command going for ever, nor make an answer of something sent before it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstring>
+
+#include "device_commands.h"
+#include "transport_fixture.h"
+
+namespace rmptest {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+const std::uint32_t kDevice = Address("10.0.0.2");
+
+// A device that answers nothing itself while a junk datagram of `kind` goes to whoever sent it
+// a packet, every `every_ms`: a host that keeps the LAN busy.
+json JunkStreamer(const std::string& rmp_address, const std::string& kind, int every_ms) {
+  return Device(rmp_address, {{"faults",
+                               {{"silent", true},
+                                {"junk_stream", {{"kind", kind}, {"every_ms", every_ms}}}}}});
+}
+
+std::size_t OpensWithCode(const std::vector<Bytes>& opens, std::uint8_t code) {
+  return static_cast<std::size_t>(std::count_if(opens.begin(), opens.end(),
+                                                [&](const Bytes& open) { return open.at(22) == code; }));
+}
+
+// A datagram every 0.2 s restarts the scan's half-second wait each time; the run ends at its
+// bound with the devices that answered.
+TEST_F(TransportTest, ScanEndsAtItsBoundWhileAHostKeepsSending) {
+  StartPeer({Device("10.0.0.2"), JunkStreamer("10.0.0.66", "short_ack", 200)});
+  QUOR_ClearScan();
+  const auto start = Clock::now();
+  EXPECT_EQ(QUOR_Scan(), 0);
+  const auto took = Clock::now() - start;
+  EXPECT_GE(took, 10s);
+  EXPECT_LT(took, 20s);
+  ASSERT_EQ(QUOR_GetScannedCount(), 1);
+  EXPECT_EQ(QUOR_GetDeviceRMPAddr(0), kDevice);
+}
+
+// Acknowledgements from another source every 20 ms, far more often than the 0.1 s wait of a
+// try: the first try would never end. It is cut off once it has lasted the whole open phase's
+// 15 s, which ends the exchange.
+TEST_F(TransportTest, OpenTryEndsAtItsBoundWhileWrongAcknowledgementsKeepComing) {
+  StartPeer({JunkStreamer("10.0.0.2", "wrong_source", 20)});
+  std::array<std::uint8_t, 100> reply{};
+  const auto start = Clock::now();
+  EXPECT_EQ(RMP_SendCommand(kDevice, 0x31, Bytes{1}, 100'000, reply), -1);
+  const auto took = Clock::now() - start;
+  EXPECT_GE(took, 15s);
+  EXPECT_LT(took, 25s);
+  // In silence it would have taken 150 tries; a gap in the junk now and then may let one by.
+  EXPECT_LT(OpensWithCode(Seen("open"), 0x31), 10u);
+}
+
+// The same in the data phase: acknowledged, then junk instead of the data reply.
+TEST_F(TransportTest, DataTryEndsAtItsBoundWhileJunkKeepsComing) {
+  StartPeer({Device("10.0.0.2", {{"faults",
+                                  {{"no_data_reply", true},
+                                   {"junk_stream", {{"kind", "short_data"}, {"every_ms", 100}}}}}})});
+  std::array<std::uint8_t, 100> reply{};
+  const auto start = Clock::now();
+  // Three tries of 5 s: the junk every 0.1 s keeps the first one going for the phase's 15 s.
+  EXPECT_EQ(RMP_SendCommand(kDevice, 0x32, Bytes{1}, 5'000'000, reply), -1);
+  const auto took = Clock::now() - start;
+  EXPECT_GE(took, 15s);
+  EXPECT_LT(took, 25s);
+  EXPECT_EQ(Seen("data").size(), 1u);
+}
+
+class StaleReplyTest : public TransportTest {
+ protected:
+  void StartDevice(json extra = json::object()) {
+    StartPeer({Device("10.0.0.2", extra)});
+    QUOR_ClearScan();
+    ASSERT_EQ(QUOR_Scan(), 0);
+    ASSERT_EQ(QUOR_GetScannedCount(), 1);
+  }
+};
+
+// An accepting acknowledgement and a data reply "Zephrin" from the device's address, waiting in
+// the queue before the encryption level is asked: taken as its answer, the level byte would be
+// 'Z' (0x5A, 40- and 128-bit keys).
+TEST_F(StaleReplyTest, AnswersQueuedBeforeTheOpenRequestAreDropped) {
+  StartDevice();
+  Bytes ack(28, 0), data_reply(40, 0);
+  for (Bytes* packet : {&ack, &data_reply}) {
+    std::memcpy(packet->data(), "KVQZ", 4);
+    for (int i = 0; i < 4; ++i) (*packet)[4 + i] = static_cast<std::uint8_t>(kOwnAddress >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i) (*packet)[8 + i] = static_cast<std::uint8_t>(kDevice >> (24 - 8 * i));
+    (*packet)[21] = 2;
+  }
+  ack[20] = 3, ack[22] = 1, ack[23] = 0;
+  data_reply[20] = 4, data_reply[25] = 8;
+  std::memcpy(data_reply.data() + 32, "Zephrin", 8);
+  SendToTransport({&ack, &data_reply});
+
+  std::array<std::uint8_t, 100> level{};
+  int n = 0;
+  ASSERT_EQ(QUOR_GetEncryptionLevel(0, "", level, &n), 0);
+  EXPECT_EQ(n, 2);
+  EXPECT_EQ(level[0], 6);  // the peer's default level reply: 6, 0
+  EXPECT_EQ(level[1], 0);
+}
+
+// The device holds its radio-type reply back 16 s, past the command's give-up; when it comes,
+// the next command still gets its own answer.
+TEST_F(StaleReplyTest, LateReplyIsNotTheNextCommandsAnswer) {
+  StartDevice({{"faults", {{"commands", {{"49", {{"late_ms", 16'000}}}}}}}});
+  std::array<char, 101> type{};
+  int n = 0;
+  EXPECT_EQ(QUOR_GetRadioType(0, "", type, &n), 130);
+  ASSERT_TRUE(peer_->WaitFor([&](const auto&) { return !peer_->Events("late_reply").empty(); }, 10s));
+  std::array<std::uint8_t, 100> level{};
+  ASSERT_EQ(QUOR_GetEncryptionLevel(0, "", level, &n), 0);
+  EXPECT_EQ(n, 2);
+  EXPECT_EQ(level[0], 6);
+  EXPECT_EQ(level[1], 0);
+}
+
+}  // namespace
+}  // namespace rmptest
