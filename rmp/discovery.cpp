@@ -17,9 +17,10 @@ using Clock = std::chrono::steady_clock;
 constexpr long kScanSilenceUs = 500'000;
 // A run ends after half a second without any datagram, and any datagram restarts that wait; a
 // host that keeps sending would hold a run open for ever. So a run also ends, with the devices
-// found so far, once it has lasted this long: 100,000 devices that all answer at once take about
-// 0.3 s of replies here, and under the sanitizers a few seconds.
-constexpr auto kScanRunBound = std::chrono::seconds(10);
+// found so far, once it has lasted this long. The replies of 100,000 devices cost about 2 s
+// (the array is rebuilt after each new device), which leaves room for a machine many times
+// slower.
+constexpr auto kScanRunBound = std::chrono::seconds(30);
 
 const std::array<std::int32_t, 5> converter_utility_actor = {20, 1, 1, 2, 0};
 

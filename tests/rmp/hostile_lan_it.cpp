@@ -39,8 +39,8 @@ TEST_F(TransportTest, ScanEndsAtItsBoundWhileAHostKeepsSending) {
   const auto start = Clock::now();
   EXPECT_EQ(QUOR_Scan(), 0);
   const auto took = Clock::now() - start;
-  EXPECT_GE(took, 10s);
-  EXPECT_LT(took, 20s);
+  EXPECT_GE(took, 30s);
+  EXPECT_LT(took, 40s);
   ASSERT_EQ(QUOR_GetScannedCount(), 1);
   EXPECT_EQ(QUOR_GetDeviceRMPAddr(0), kDevice);
 }
