@@ -8,7 +8,6 @@
 #include <cstring>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "device_commands.h"
@@ -45,6 +44,16 @@ class DeviceCommandTest : public TransportTest {
     QUOR_ClearScan();
     ASSERT_EQ(QUOR_Scan(), 0);
     ASSERT_EQ(QUOR_GetScannedCount(), 1);
+  }
+  // Scans until the device answers again, as it does once its restart is over.
+  void RescanUntilListed() {
+    for (auto deadline = std::chrono::steady_clock::now() + kPatience;
+         std::chrono::steady_clock::now() < deadline;) {
+      QUOR_ClearScan();
+      ASSERT_EQ(QUOR_Scan(), 0);
+      if (QUOR_GetScannedCount() == 1) return;
+    }
+    FAIL() << "the device did not come back";
   }
   // The request data of the last data packet with this command code (to this device).
   Bytes LastRequest(int code, std::optional<std::uint32_t> device = std::nullopt) {
@@ -233,8 +242,7 @@ TEST_F(DeviceCommandTest, ConfigurationSurvivesARestart) {
                         Row("lan0", "ip", "netmask", "255.255.0.0")};
   ASSERT_EQ(QUOR_WriteConfig(0, "", written.data(), static_cast<int>(written.size())), 0);
   ASSERT_EQ(QUOR_ResetQuor(0, ""), 0);
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
-  Rescan();
+  RescanUntilListed();
   EXPECT_EQ(QUOR_GetDeviceIPAddr(0)[1], 9);  // the written address is in force after the restart
   Rows read = written;
   for (quor_config& row : read) row.value.fill(0);
@@ -317,7 +325,7 @@ TEST_F(DeviceCommandTest, OverLongRequestsReachNothing) {
   EXPECT_NE(QUOR_GetDravlinInfoRecord(0, "", record, 1600, &n), 0);
   std::array<char, 101> type{};
   EXPECT_NE(QUOR_GetRadioType(0, std::string(1500, 'p').c_str(), type, &n), 0);
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  Fence();
   EXPECT_TRUE(peer_->Received("open").empty());
   EXPECT_TRUE(peer_->Received("data").empty());
 }

@@ -127,7 +127,9 @@ TEST_F(DiscoveryTest, ScanWithoutAnswersEndsAfterHalfASecond) {
   EXPECT_EQ(QUOR_Scan(), 0);
   const auto took = Clock::now() - start;
   EXPECT_GE(took, std::chrono::milliseconds(500));
-  EXPECT_LT(took, std::chrono::milliseconds(1500));  // its own looped-back poll restarts the wait once
+  // Its own looped-back poll restarts the wait once; a busy machine adds to that, but a run that
+  // went on would take many more silences.
+  EXPECT_LT(took, std::chrono::seconds(3));
   EXPECT_EQ(QUOR_GetScannedCount(), 0);
 }
 

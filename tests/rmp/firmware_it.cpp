@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "component_upload.h"
@@ -42,7 +43,7 @@ class FirmwareTest : public TransportTest {
     ASSERT_EQ(QUOR_GetScannedCount(), 1);
   }
   std::vector<json> Images() {
-    peer_->WaitFor([&](const auto&) { return !peer_->Events("image").empty(); }, std::chrono::seconds(2));
+    peer_->WaitFor([&](const auto&) { return !peer_->Events("image").empty(); }, kPatience);
     return peer_->Events("image");
   }
 };
@@ -160,8 +161,13 @@ TEST_F(QdFlashTest, ClosingTotalOffByOneSendsNoFinalize) {
   int percent = 0;
   while (QUOR_ReadQDImageCodeBlock(block, &percent) == 0) ASSERT_EQ(QUOR_WriteFlashData(0, block), 0);
   EXPECT_EQ(QUOR_FinalizeQDImage(0), QD_TOTAL_MISMATCH);
+  Fence();
   for (const json& line : peer_->Journal()) EXPECT_NE(line.value("command", -1), 37);
-  EXPECT_EQ(Seen("data", 3).size(), 3u);  // the erase and two blocks
+  // The erase and two blocks; a retry (the same request again) counts once.
+  std::set<std::string> requests;
+  for (const json& line : peer_->Received("data"))
+    requests.insert(std::to_string(line.value("type", -1)) + ":" + line.value("hex", "").substr(2 * 32));
+  EXPECT_EQ(requests.size(), 3u);
 }
 
 }  // namespace

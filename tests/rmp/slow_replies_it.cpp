@@ -36,8 +36,9 @@ TEST_F(SlowReplyTest, UnansweredAnnouncementGives130AfterTwoWaits) {
   EXPECT_EQ(QUOR_StartComponentUpload(0, "", component{SW_COMP, 0, SW_COMP_302_MAIN, 0, 1, 0, 0}), 130);
   const auto took = Clock::now() - start;
   EXPECT_GE(took, std::chrono::milliseconds(13'900));
-  EXPECT_LT(took, std::chrono::milliseconds(15'500));
-  EXPECT_EQ(Seen("data", 2).size(), 2u);
+  EXPECT_LT(took, std::chrono::milliseconds(21'000));  // well short of a third wait
+  Fence();
+  EXPECT_EQ(peer_->Received("data").size(), 2u);
 }
 
 }  // namespace

@@ -85,11 +85,23 @@ class TransportTest : public testing::Test {
   std::vector<Bytes> Seen(const std::string& kind, std::size_t count = 1) {
     peer_->WaitFor(
         [&](const std::vector<json>&) { return peer_->Received(kind).size() >= count; },
-        std::chrono::seconds(3));
+        kPatience);
     std::vector<Bytes> out;
     for (const json& line : peer_->Received(kind)) out.push_back(testsupport::PeerProcess::Bytes(line));
     return out;
   }
+
+  // Returns once the peer has journaled everything the transport sent so far: a poll goes out
+  // last, and the peer takes the datagrams in the order they came. Its replies are dropped by
+  // the next command.
+  void Fence() {
+    const std::size_t polls = peer_->Received("poll").size();
+    ASSERT_EQ(RMP_SendPoll(), 0);
+    ASSERT_EQ(Seen("poll", polls + 1).size(), polls + 1);
+  }
+
+  // How long a datagram that is sure to come may take to be journaled, however busy the machine.
+  static constexpr std::chrono::seconds kPatience{10};
 
   std::unique_ptr<testsupport::PeerProcess> peer_;
 };

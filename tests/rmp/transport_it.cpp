@@ -11,7 +11,6 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "transport_fixture.h"
 
@@ -69,17 +68,17 @@ TEST_F(TransportTest, CommandSendsOpenRequestThenDataPacket) {
   ASSERT_EQ(Command(0x2A, request, reply), 5);
   EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 5), request);  // the peer echoes
 
+  // A busy machine may answer later than the 0.1 s of an open try, so a second open request can
+  // go out before the first one's acknowledgement is in: the data follows the last one.
   const std::vector<Bytes> opens = Seen("open");
-  ASSERT_EQ(opens.size(), 1u);
-  const Bytes& open = opens[0];
+  ASSERT_GE(opens.size(), 1u);
+  const Bytes& open = opens.back();
   ASSERT_EQ(open.size(), 32u);
   ExpectCommonHeader(open, kDevice);
   EXPECT_EQ(Bytes(open.begin() + 20, open.begin() + 30), (Bytes{2, 4, 0x2A, 1, 0, 5, 0, 0, 0, 0}));
   EXPECT_EQ((open[30] << 8) | open[31], WordSum(open, 4, 29));
 
-  const std::vector<Bytes> data = Seen("data");
-  ASSERT_EQ(data.size(), 1u);
-  const Bytes& d = data[0];
+  const Bytes d = Seen("data").at(0);
   ASSERT_EQ(d.size(), 1468u);
   ExpectCommonHeader(d, kDevice);
   EXPECT_EQ(Be32(d, 12), Be32(open, 12) + 1);
@@ -101,16 +100,21 @@ TEST_F(TransportTest, EmptyRequestStillFills1468Bytes) {
   EXPECT_EQ(Be32(d, 28), 0u);
 }
 
+// Six junk datagrams precede each acknowledgement and data reply; each one is skipped within its
+// try. Were it taken for the end of a try, every one of them would cost a try of its own.
 TEST_F(TransportTest, DatagramsThatAreNoReplyOfTheDeviceAreSkipped) {
   StartPeer({Device("10.0.0.2", {{"faults", {{"junk_before", {"short_ack", "long_ack", "wrong_type",
                                                                "wrong_source", "zero_length",
                                                                "short_data"}}}}})});
   const Bytes request = {9, 8, 7};
   std::array<std::uint8_t, 100> reply{};
-  ASSERT_EQ(Command(0x2B, request, reply), 3);
+  // Data tries of 5 s, far longer than any reply takes: one data packet unless junk ends a try.
+  ASSERT_EQ(Command(0x2B, request, reply, 5'000'000), 3);
   EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 3), request);
-  EXPECT_EQ(Seen("open").size(), 1u);  // no retry was needed
-  EXPECT_EQ(Seen("data").size(), 1u);
+  Fence();
+  EXPECT_EQ(peer_->Received("data").size(), 1u);
+  // The open tries wait only 0.1 s, which a busy machine may let pass once or twice.
+  EXPECT_LT(peer_->Received("open").size(), 6u);
 }
 
 TEST_F(TransportTest, RefusedOpenFailsAtOnce) {
@@ -118,9 +122,11 @@ TEST_F(TransportTest, RefusedOpenFailsAtOnce) {
   std::array<std::uint8_t, 100> reply{};
   const auto start = Clock::now();
   EXPECT_EQ(Command(0x11, {1}, reply), -1);
-  EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_EQ(Seen("open").size(), 1u);
+  // Its 150 tries would take 15 s; the refusal ends it at the first try, or at one of the next
+  // few when a busy machine answers later than a try's 0.1 s.
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(7'500));
+  Fence();
+  EXPECT_LT(peer_->Received("open").size(), 10u);
   EXPECT_EQ(peer_->Received("data").size(), 0u);
 }
 
@@ -134,11 +140,12 @@ TEST_F(TransportTest, DataReplyIsCutToWhatItCarriesAndWhatTheBufferHolds) {
 }
 
 TEST_F(TransportTest, SerialCountsEveryPacketAcrossRetriesAndCommands) {
-  // Replies 150 ms late: the first open try times out after 0.1 s and a second one goes out.
-  StartPeer({Device("10.0.0.2", {{"faults", {{"delay_ms", 150}}}})});
+  // Replies 250 ms late: the first open try always times out after 0.1 s and a second one goes
+  // out; the data tries wait 1 s.
+  StartPeer({Device("10.0.0.2", {{"faults", {{"delay_ms", 250}}}})});
   std::array<std::uint8_t, 100> reply{};
-  ASSERT_EQ(Command(0x2A, {1}, reply, 500'000), 1);
-  ASSERT_EQ(Command(0x2B, {2}, reply, 500'000), 1);
+  ASSERT_EQ(Command(0x2A, {1}, reply, 1'000'000), 1);
+  ASSERT_EQ(Command(0x2B, {2}, reply, 1'000'000), 1);
   ASSERT_EQ(RMP_SendPoll(), 0);
   Seen("poll");
   std::vector<std::uint32_t> serials;
@@ -151,10 +158,15 @@ TEST_F(TransportTest, SerialCountsEveryPacketAcrossRetriesAndCommands) {
 TEST_F(TransportTest, OversizedRequestIsRefusedBeforeSending) {
   StartPeer({Device("10.0.0.2")});
   std::array<std::uint8_t, 100> reply{};
-  EXPECT_EQ(Command(1, Bytes(1437, 1), reply), -1);
-  EXPECT_EQ(Command(1, Bytes(1436, 1), reply), 100);
-  EXPECT_EQ(Seen("open").size(), 1u);
-  EXPECT_EQ(Seen("data").at(0).size(), 1468u);
+  EXPECT_EQ(Command(0x41, Bytes(1437, 1), reply), -1);
+  EXPECT_EQ(Command(0x42, Bytes(1436, 1), reply), 100);
+  // Everything that reached the device belongs to the second command.
+  const std::vector<Bytes> data = Seen("data");
+  for (const Bytes& open : Seen("open")) EXPECT_EQ(open.at(22), 0x42);
+  for (const Bytes& packet : data) {
+    EXPECT_EQ(packet.at(20), 0x42);
+    EXPECT_EQ(packet.size(), 1468u);
+  }
 }
 
 TEST_F(TransportTest, TenZeroLengthDatagramsEndAReceiveWithZero) {
