@@ -36,15 +36,6 @@ Bytes Texts(std::initializer_list<std::string> parts) {
 
 class DeviceCommandTest : public TransportTest {
  protected:
-  void StartDevice(json extra = json::object()) {
-    StartPeer({Device("10.0.0.2", extra)});
-    Rescan();
-  }
-  void Rescan() {
-    QUOR_ClearScan();
-    ASSERT_EQ(QUOR_Scan(), 0);
-    ASSERT_EQ(QUOR_GetScannedCount(), 1);
-  }
   // Scans until the device answers again, as it does once its restart is over.
   void RescanUntilListed() {
     for (auto deadline = std::chrono::steady_clock::now() + kPatience;
@@ -69,7 +60,7 @@ class DeviceCommandTest : public TransportTest {
 };
 
 TEST_F(DeviceCommandTest, RequestsCarryTheLayoutsOfTheTables) {
-  StartDevice();
+  StartListedDevice();
   quor_config read[] = {Row("uart0", "hardware", "baud"), Row("uart0", "hardware", "data bits"),
                         Row("lan0", "ip", "ip address")};
   ASSERT_EQ(QUOR_ReadConfig(0, "", read, 3), 0);
@@ -218,7 +209,7 @@ TEST_F(DeviceCommandTest, ReplyRulesMapTheDevicesReplies) {
 }
 
 TEST_F(DeviceCommandTest, LogsAreCutTo1407CharactersAndClearingEmptiesTheEventLog) {
-  StartDevice({{"event_log", std::string(704, 'e')},
+  StartListedDevice({{"event_log", std::string(704, 'e')},
                {"event_log_repeat", 2},
                {"association_log", "roaming"},
                {"forwarding_table", "table"}});
@@ -236,7 +227,7 @@ TEST_F(DeviceCommandTest, LogsAreCutTo1407CharactersAndClearingEmptiesTheEventLo
 }
 
 TEST_F(DeviceCommandTest, ConfigurationSurvivesARestart) {
-  StartDevice({{"restart_down_ms", 200}});
+  StartListedDevice({{"restart_down_ms", 200}});
   const Rows written = {Row("uart0", "hardware", "baud", "38400"), Row("uart0", "software", "line length", "77"),
                         Row("uart0", "software", "protocol", "telnet"), Row("lan0", "ip", "ip address", "10.9.8.7"),
                         Row("lan0", "ip", "netmask", "255.255.0.0")};
@@ -251,7 +242,7 @@ TEST_F(DeviceCommandTest, ConfigurationSurvivesARestart) {
 }
 
 TEST_F(DeviceCommandTest, PasswordIsSentAndAWrongOneIsRefused) {
-  StartDevice({{"password", "Secret12"}, {"radio_type", "Zephrin"}, {"encryption_level", {8, 1}}});
+  StartListedDevice({{"password", "Secret12"}, {"radio_type", "Zephrin"}, {"encryption_level", {8, 1}}});
   std::array<char, 101> type{};
   int n = 0;
   EXPECT_EQ(QUOR_GetRadioType(0, "", type, &n), 3);
@@ -317,7 +308,7 @@ TEST_F(DeviceCommandTest, InformationRecordTurnsOnlyItsFirstTwoWords) {
 }
 
 TEST_F(DeviceCommandTest, OverLongRequestsReachNothing) {
-  StartDevice();
+  StartListedDevice();
   Rows many(20, Row("uart0", "hardware", "baud", std::string(255, 'v').c_str()));
   EXPECT_NE(QUOR_WriteConfig(0, "", many.data(), 20), 0);
   std::vector<std::uint16_t> record(800, 1);

@@ -36,12 +36,6 @@ rf::Record Record(std::uint32_t address, std::uint8_t seed) {
 
 class FirmwareTest : public TransportTest {
  protected:
-  void StartDevice(json extra = json::object()) {
-    StartPeer({Device("10.0.0.2", extra)});
-    QUOR_ClearScan();
-    ASSERT_EQ(QUOR_Scan(), 0);
-    ASSERT_EQ(QUOR_GetScannedCount(), 1);
-  }
   std::vector<json> Images() {
     peer_->WaitFor([&](const auto&) { return !peer_->Events("image").empty(); }, kPatience);
     return peer_->Events("image");
@@ -49,7 +43,7 @@ class FirmwareTest : public TransportTest {
 };
 
 TEST_F(FirmwareTest, ComponentFromAReleaseFileArrivesByteForByte) {
-  StartDevice();
+  StartListedDevice();
   const component main_image = rf::Software(SW_COMP_302_MAIN, SW_COPT_MAIN_NONE, 2, 32);
   rf::Release release;
   release.tree.comps = {main_image};
@@ -122,7 +116,7 @@ class QdFlashTest : public FirmwareTest {
 };
 
 TEST_F(QdFlashTest, ImageIsErasedFlashedAndFinalized) {
-  StartDevice({{"password", "pw"}});
+  StartListedDevice({{"password", "pw"}});
   qdfixture::Image image;
   image.code_blocks = 3;
   image.code_tail = Bytes(500, 0x77);
@@ -149,7 +143,7 @@ TEST_F(QdFlashTest, ImageIsErasedFlashedAndFinalized) {
 }
 
 TEST_F(QdFlashTest, ClosingTotalOffByOneSendsNoFinalize) {
-  StartDevice();
+  StartListedDevice();
   qdfixture::Image image;
   image.code_blocks = 2;
   image.closing_total = qdfixture::BlockChecksum(0) + qdfixture::BlockChecksum(1) + 1;

@@ -45,51 +45,43 @@ TEST_F(TransportTest, ScanEndsAtItsBoundWhileAHostKeepsSending) {
   EXPECT_EQ(QUOR_GetDeviceRMPAddr(0), kDevice);
 }
 
+// Runs a command whose try junk keeps going: it fails once the try has lasted its phase's 15 s.
+void ExpectCutOffAtFifteenSeconds(std::uint8_t code, std::uint32_t timeout_us) {
+  std::array<std::uint8_t, 100> reply{};
+  const auto start = Clock::now();
+  EXPECT_EQ(RMP_SendCommand(kDevice, code, Bytes{1}, timeout_us, reply), -1);
+  const auto took = Clock::now() - start;
+  EXPECT_GE(took, 15s);
+  EXPECT_LT(took, 25s);
+}
+
 // Acknowledgements from another source every 20 ms, far more often than the 0.1 s wait of a
 // try: the first try would never end. It is cut off once it has lasted the whole open phase's
 // 15 s, which ends the exchange.
 TEST_F(TransportTest, OpenTryEndsAtItsBoundWhileWrongAcknowledgementsKeepComing) {
   StartPeer({JunkStreamer("10.0.0.2", "wrong_source", 20)});
-  std::array<std::uint8_t, 100> reply{};
-  const auto start = Clock::now();
-  EXPECT_EQ(RMP_SendCommand(kDevice, 0x31, Bytes{1}, 100'000, reply), -1);
-  const auto took = Clock::now() - start;
-  EXPECT_GE(took, 15s);
-  EXPECT_LT(took, 25s);
+  ExpectCutOffAtFifteenSeconds(0x31, 100'000);
   // In silence it would have taken 150 tries; a gap in the junk now and then may let one by.
   EXPECT_LT(OpensWithCode(Seen("open"), 0x31), 10u);
 }
 
-// The same in the data phase: acknowledged, then junk instead of the data reply.
+// The same in the data phase: acknowledged, then junk instead of the data reply. Three tries of
+// 5 s: the junk every 0.1 s keeps the first one going for the phase's 15 s.
 TEST_F(TransportTest, DataTryEndsAtItsBoundWhileJunkKeepsComing) {
   StartPeer({Device("10.0.0.2", {{"faults",
                                   {{"no_data_reply", true},
                                    {"junk_stream", {{"kind", "short_data"}, {"every_ms", 100}}}}}})});
-  std::array<std::uint8_t, 100> reply{};
-  const auto start = Clock::now();
-  // Three tries of 5 s: the junk every 0.1 s keeps the first one going for the phase's 15 s.
-  EXPECT_EQ(RMP_SendCommand(kDevice, 0x32, Bytes{1}, 5'000'000, reply), -1);
-  const auto took = Clock::now() - start;
-  EXPECT_GE(took, 15s);
-  EXPECT_LT(took, 25s);
+  ExpectCutOffAtFifteenSeconds(0x32, 5'000'000);
   EXPECT_EQ(Seen("data").size(), 1u);
 }
 
-class StaleReplyTest : public TransportTest {
- protected:
-  void StartDevice(json extra = json::object()) {
-    StartPeer({Device("10.0.0.2", extra)});
-    QUOR_ClearScan();
-    ASSERT_EQ(QUOR_Scan(), 0);
-    ASSERT_EQ(QUOR_GetScannedCount(), 1);
-  }
-};
+class StaleReplyTest : public TransportTest {};
 
 // An accepting acknowledgement and a data reply "Zephrin" from the device's address, waiting in
 // the queue before the encryption level is asked: taken as its answer, the level byte would be
 // 'Z' (0x5A, 40- and 128-bit keys).
 TEST_F(StaleReplyTest, AnswersQueuedBeforeTheOpenRequestAreDropped) {
-  StartDevice();
+  StartListedDevice();
   Bytes ack(28, 0), data_reply(40, 0);
   for (Bytes* packet : {&ack, &data_reply}) {
     std::memcpy(packet->data(), "KVQZ", 4);
@@ -113,7 +105,7 @@ TEST_F(StaleReplyTest, AnswersQueuedBeforeTheOpenRequestAreDropped) {
 // The device holds its radio-type reply back 16 s, past the command's give-up; when it comes,
 // the next command still gets its own answer.
 TEST_F(StaleReplyTest, LateReplyIsNotTheNextCommandsAnswer) {
-  StartDevice({{"faults", {{"commands", {{"49", {{"late_ms", 16'000}}}}}}}});
+  StartListedDevice({{"faults", {{"commands", {{"49", {{"late_ms", 16'000}}}}}}}});
   std::array<char, 101> type{};
   int n = 0;
   EXPECT_EQ(QUOR_GetRadioType(0, "", type, &n), 130);

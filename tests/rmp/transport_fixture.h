@@ -74,6 +74,14 @@ class TransportTest : public testing::Test {
 
   void StartPeer(std::initializer_list<json> devices) { peer_ = StartedPeer(devices); }
 
+  // A peer of one device at 10.0.0.2, scanned for, so that it is device 0 of the list.
+  void StartListedDevice(json extra = json::object()) {
+    StartPeer({Device("10.0.0.2", std::move(extra))});
+    QUOR_ClearScan();
+    ASSERT_EQ(QUOR_Scan(), 0);
+    ASSERT_EQ(QUOR_GetScannedCount(), 1);
+  }
+
   // A braced list of one would make a json object, not a list: build the list explicitly.
   static std::unique_ptr<testsupport::PeerProcess> StartedPeer(std::initializer_list<json> devices) {
     json list = json::array();

@@ -62,12 +62,9 @@ bool ReadNoReply(const json& value, KnobSpec& knob, ConfigError& error) {
 constexpr std::int64_t kMaxLateMs = 600'000;
 
 bool ReadLate(const json& value, KnobSpec& knob, ConfigError& error) {
-  std::int64_t ms = 0;
-  if (!ReadInteger(value, 1, kMaxLateMs, ms, error)) return false;
   knob.fault.effect = CommandFault::Effect::late;
-  knob.fault.late = std::chrono::milliseconds(ms);
   ++knob.effects;
-  return true;
+  return ReadMilliseconds(value, 1, kMaxLateMs, knob.fault.late, error);
 }
 
 bool ReadFrom(const json& value, KnobSpec& knob, ConfigError& error) {

@@ -58,10 +58,7 @@ bool ReadStreamKind(const json& value, JunkStream& stream, ConfigError& error) {
 }
 
 bool ReadStreamInterval(const json& value, JunkStream& stream, ConfigError& error) {
-  std::int64_t ms = 0;
-  if (!ReadInteger(value, 1, kMaxStreamIntervalMs, ms, error)) return false;
-  stream.every = std::chrono::milliseconds(ms);
-  return true;
+  return ReadMilliseconds(value, 1, kMaxStreamIntervalMs, stream.every, error);
 }
 
 constexpr std::array<FieldRule<JunkStream>, 2> kStreamRules = {{
@@ -92,10 +89,7 @@ bool ReadDropFraction(const json& value, Faults& faults, ConfigError& error) {
 }
 
 bool ReadDelay(const json& value, Faults& faults, ConfigError& error) {
-  std::int64_t ms = 0;
-  if (!ReadInteger(value, 0, kMaxDelayMs, ms, error)) return false;
-  faults.delay = std::chrono::milliseconds(ms);
-  return true;
+  return ReadMilliseconds(value, 0, kMaxDelayMs, faults.delay, error);
 }
 
 bool ReadZeroLengthOnPoll(const json& value, Faults& faults, ConfigError& error) {
