@@ -33,6 +33,13 @@ json WithFaults(json device, const json& faults) {
 
 json Devices(std::initializer_list<json> devices) { return {{"devices", devices}}; }
 
+// The poll_burst events, once there are `count`: each is written after its burst has been sent.
+std::vector<json> Bursts(const PeerProcess& peer, std::size_t count = 1) {
+  peer.WaitFor([&](const std::vector<json>&) { return peer.Events("poll_burst").size() >= count; },
+               kPatience);
+  return peer.Events("poll_burst");
+}
+
 std::uint32_t SourceOf(const Bytes& datagram) {
   return datagram.size() < 12
              ? 0
@@ -62,7 +69,7 @@ TEST(PeerNetwork, AnswersThePollWithBothReplyForms) {
   EXPECT_EQ(polls[0]["header_sum_ok"], true);
   EXPECT_EQ(polls[0]["data_sum_ok"], true);
   EXPECT_EQ(polls[0]["answering"], 2);
-  const std::vector<json> bursts = peer.Events("poll_burst");
+  const std::vector<json> bursts = Bursts(peer);
   ASSERT_EQ(bursts.size(), 1u);
   EXPECT_EQ(bursts[0]["devices"], 2);
   EXPECT_GE(bursts[0]["seconds"].get<double>(), 0.0);
@@ -192,7 +199,7 @@ TEST(PeerNetwork, AThousandDevicesAnswerOnePoll) {
   EXPECT_EQ(sources.size(), 1000u);
   EXPECT_EQ(*sources.begin(), 0x0A010000u);
   EXPECT_EQ(*sources.rbegin(), 0x0A010000u + 999);
-  const std::vector<json> bursts = peer.Events("poll_burst");
+  const std::vector<json> bursts = Bursts(peer);
   ASSERT_EQ(bursts.size(), 1u);
   EXPECT_EQ(bursts[0]["devices"], 1000);
   std::printf("poll burst of 1000 replies: %.6f s\n", bursts[0]["seconds"].get<double>());
