@@ -171,7 +171,8 @@ std::uint8_t QUOR_GetDravlinInfoRecord(int index, const char* password, std::spa
   // Only the first two words travel in network order; the others go as the caller's bytes, and
   // the device's record comes back over them the same way.
   const std::span<std::uint8_t> raw = RecordBytes(record);
-  const std::size_t size = std::min(static_cast<std::size_t>(std::max(length_bytes, 0)), raw.size());
+  const std::size_t size =
+      std::min(static_cast<std::size_t>(std::max(length_bytes, 0)), raw.size());
   HeadWordsToNetworkOrder(record);
   quor_request request;
   request.text(password).raw(raw.first(size));

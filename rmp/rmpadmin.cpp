@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -94,11 +95,10 @@ enum class try_end { taken, silence, receive_error, cut_off };
 // One try's wait for its answer: receives until `take` accepts a datagram, a wait of `wait_us`
 // passes in silence or a receive fails. Every datagram that is not the answer starts a fresh
 // wait, as the protocol has it; so that a host that keeps sending cannot hold the try open for
-// ever, the try is cut off once such datagrams have kept it going for `bound`.
+// ever, the try is cut off when such a datagram comes after `cut_off`.
 template <typename Take>
-try_end rmp_await_answer(long wait_us, Clock::duration bound,
+try_end rmp_await_answer(long wait_us, Clock::time_point cut_off,
                          std::span<std::uint8_t, RMP_RECEIVE_SIZE> buffer, Take take) {
-  const Clock::time_point cut_off = Clock::now() + bound;
   for (;;) {
     const int n = RMP_Receive(wait_us, buffer);
     if (n == 0) return try_end::silence;
@@ -109,24 +109,39 @@ try_end rmp_await_answer(long wait_us, Clock::duration bound,
   }
 }
 
-// What all tries of a phase may cost in silence, tries times the wait: no device that answers
-// keeps a single try going that long, and a try cut off there ends its phase as the last try's
-// silence would.
-Clock::duration rmp_phase_give_up(std::uint32_t tries, long wait_us) {
-  return std::chrono::microseconds(static_cast<std::int64_t>(tries) * wait_us);
-}
+// Where a phase's tries are cut off. Every try hears its own broadcast request come back, and
+// on a busy LAN other datagrams too, so the checks leave every silence rule its full course:
+// - a try, once it has lasted what all tries of its phase cost in silence (tries times the
+//   wait), which no device that answers comes near;
+// - the phase, once it has lasted twice that, so that junk that pauses just long enough to end
+//   each try cannot hold it either. Tries that run slow on a busy machine stay well inside it.
+// A try cut off ends its phase as the last try's silence would end it.
+class rmp_cut_offs {
+ public:
+  rmp_cut_offs(std::uint32_t tries, long wait_us)
+      : give_up_(std::chrono::microseconds(static_cast<std::int64_t>(tries) * wait_us)),
+        phase_end_(Clock::now() + 2 * give_up_) {}
+
+  // For a try that starts now.
+  Clock::time_point next_try() const { return std::min(Clock::now() + give_up_, phase_end_); }
+
+ private:
+  Clock::duration give_up_;
+  Clock::time_point phase_end_;
+};
 
 // 0 on success, -1 when the device refused, never answered or a send failed.
 int rmp_open_phase(std::uint32_t device, std::uint8_t command) {
   std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
-  const Clock::duration bound = rmp_phase_give_up(kOpenTries, kOpenWaitUs);
+  const rmp_cut_offs cut_offs(kOpenTries, kOpenWaitUs);
   for (int attempt = 0; attempt < kOpenTries; ++attempt) {
     if (rmp_send_open_request(device, command) != 0) return -1;
     rmp_ack answer = rmp_ack::not_an_ack;
-    const try_end end = rmp_await_answer(kOpenWaitUs, bound, buffer, [&](auto received) {
-      answer = rmp_match_open_ack(received, device);
-      return answer != rmp_ack::not_an_ack;
-    });
+    const try_end end =
+        rmp_await_answer(kOpenWaitUs, cut_offs.next_try(), buffer, [&](auto received) {
+          answer = rmp_match_open_ack(received, device);
+          return answer != rmp_ack::not_an_ack;
+        });
     switch (end) {
       case try_end::taken:
         return answer == rmp_ack::accepted ? 0 : -1;
@@ -145,11 +160,11 @@ int rmp_data_phase(std::uint32_t device, std::uint8_t command, std::span<const s
   std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
   const std::uint32_t tries = rmp_data_tries(timeout_us);
   const long wait_us = static_cast<long>(timeout_us);
-  const Clock::duration bound = rmp_phase_give_up(tries, wait_us);
+  const rmp_cut_offs cut_offs(tries, wait_us);
   for (std::uint32_t attempt = 0; attempt < tries; ++attempt) {
     if (rmp_send_data(device, command, request) != 0) return -1;
     std::optional<std::size_t> got;
-    const try_end end = rmp_await_answer(wait_us, bound, buffer, [&](auto received) {
+    const try_end end = rmp_await_answer(wait_us, cut_offs.next_try(), buffer, [&](auto received) {
       got = rmp_match_data_reply(received, device, reply);
       return got.has_value();
     });

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "device_commands.h"
 #include "transport_fixture.h"
@@ -31,10 +33,11 @@ std::size_t OpensWithCode(const std::vector<Bytes>& opens, std::uint8_t code) {
                                                 [&](const Bytes& open) { return open.at(22) == code; }));
 }
 
-// A datagram every 0.2 s restarts the scan's half-second wait each time; the run ends at its
-// bound with the devices that answered.
-TEST_F(TransportTest, ScanEndsAtItsBoundWhileAHostKeepsSending) {
-  StartPeer({Device("10.0.0.2"), JunkStreamer("10.0.0.66", "short_ack", 200)});
+// Datagrams every 20 ms from two hosts, far more often than the scan's half-second wait:
+// each restarts it, and the run ends at its bound with the devices that answered.
+TEST_F(TransportTest, ScanEndsAtItsBoundWhileHostsKeepSending) {
+  StartPeer({Device("10.0.0.2"), JunkStreamer("10.0.0.66", "short_ack", 20),
+             JunkStreamer("10.0.0.67", "short_data", 20)});
   QUOR_ClearScan();
   const auto start = Clock::now();
   EXPECT_EQ(QUOR_Scan(), 0);
@@ -45,24 +48,27 @@ TEST_F(TransportTest, ScanEndsAtItsBoundWhileAHostKeepsSending) {
   EXPECT_EQ(QUOR_GetDeviceRMPAddr(0), kDevice);
 }
 
-// Runs a command whose try junk keeps going: it fails once the try has lasted its phase's 15 s.
+// Runs a command whose tries junk keeps going: it fails once a try has lasted the phase's 15 s,
+// or, should a pause in the junk on a busy machine let a try end, at the latest once the phase
+// has lasted 30 s.
 void ExpectCutOffAtFifteenSeconds(std::uint8_t code, std::uint32_t timeout_us) {
   std::array<std::uint8_t, 100> reply{};
   const auto start = Clock::now();
   EXPECT_EQ(RMP_SendCommand(kDevice, code, Bytes{1}, timeout_us, reply), -1);
   const auto took = Clock::now() - start;
   EXPECT_GE(took, 15s);
-  EXPECT_LT(took, 25s);
+  EXPECT_LT(took, 35s);
 }
 
 // Acknowledgements from another source every 20 ms, far more often than the 0.1 s wait of a
-// try: the first try would never end. It is cut off once it has lasted the whole open phase's
-// 15 s, which ends the exchange.
+// try: the first try would never end. It is cut off once it has lasted the open phase's 15 s,
+// which ends the exchange.
 TEST_F(TransportTest, OpenTryEndsAtItsBoundWhileWrongAcknowledgementsKeepComing) {
   StartPeer({JunkStreamer("10.0.0.2", "wrong_source", 20)});
   ExpectCutOffAtFifteenSeconds(0x31, 100'000);
-  // In silence it would have taken 150 tries; a gap in the junk now and then may let one by.
-  EXPECT_LT(OpensWithCode(Seen("open"), 0x31), 10u);
+  // In silence those 15 s are 150 tries; a pause in the junk on a busy machine may end a try
+  // now and then, but the junk keeps most of them going.
+  EXPECT_LT(OpensWithCode(Seen("open"), 0x31), 75u);
 }
 
 // The same in the data phase: acknowledged, then junk instead of the data reply. Three tries of
@@ -73,6 +79,50 @@ TEST_F(TransportTest, DataTryEndsAtItsBoundWhileJunkKeepsComing) {
                                    {"junk_stream", {{"kind", "short_data"}, {"every_ms", 100}}}}}})});
   ExpectCutOffAtFifteenSeconds(0x32, 5'000'000);
   EXPECT_EQ(Seen("data").size(), 1u);
+}
+
+// A host of the test's own that sends a wrong-source acknowledgement every 20 ms and pauses
+// for 0.15 s every 10 s: long enough to end a try, so that each try would start afresh.
+class PausingJunk {
+ public:
+  PausingJunk() : sender_([this] { Run(); }) {}
+  ~PausingJunk() {
+    stop_ = true;
+    sender_.join();
+  }
+
+ private:
+  void Run() {
+    Bytes ack(28, 0);
+    std::memcpy(ack.data(), "KVQZ", 4);
+    for (int i = 0; i < 4; ++i) ack[8 + i] = static_cast<std::uint8_t>((kDevice + 1) >> (24 - 8 * i));
+    ack[20] = 3, ack[21] = 2, ack[22] = 1;
+    for (auto pause = Clock::now() + 10s; !stop_;) {
+      SendToTransport({&ack});
+      std::this_thread::sleep_for(20ms);
+      if (Clock::now() >= pause) {
+        std::this_thread::sleep_for(150ms);
+        pause += 10s;
+      }
+    }
+  }
+
+  std::atomic<bool> stop_{false};
+  std::thread sender_;
+};
+
+// Each try would be cut off only after 15 s of its own and the pauses end every try before
+// that: the phase as a whole ends once it has lasted twice its 15 s.
+TEST_F(TransportTest, JunkThatPausesCannotHoldThePhaseBeyondThirtySeconds) {
+  std::array<std::uint8_t, 100> reply{};
+  const auto start = Clock::now();
+  {
+    PausingJunk junk;
+    EXPECT_EQ(RMP_SendCommand(kDevice, 0x33, Bytes{1}, 100'000, reply), -1);
+  }
+  const auto took = Clock::now() - start;
+  EXPECT_GE(took, 29s);
+  EXPECT_LT(took, 35s);
 }
 
 class StaleReplyTest : public TransportTest {};

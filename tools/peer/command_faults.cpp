@@ -101,7 +101,8 @@ bool ReadCommandFaults(const json& value, std::vector<CommandFault>& faults, Con
     knob.fault.code = *code;
     const bool read = ReadFields<KnobSpec>(knob_value, kKnobRules, knob, error) &&
                       (knob.effects == 1 ||
-                       Fail(error, "expected exactly one of status, reply, length, no_reply and late_ms"));
+                       Fail(error,
+                            "expected exactly one of status, reply, length, no_reply and late_ms"));
     if (!read) {
       error.Under(key);
       return false;
