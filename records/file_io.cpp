@@ -1,6 +1,7 @@
 // Owned file descriptors and whole reads and writes on them.
 #include "file_io.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +48,18 @@ std::optional<std::uint64_t> file_size(int fd) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || st.st_size < 0) return std::nullopt;
   return static_cast<std::uint64_t>(st.st_size);
+}
+
+unique_fd open_regular_file(const char* path) {
+  // Without O_NONBLOCK the open of a pipe itself would block, before its kind can be seen.
+  unique_fd fd(::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  struct stat st {};
+  if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  // Reads of a regular file never block anyway; the flag is cleared so that nothing later
+  // depends on it.
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return {};
+  return fd;
 }
 
 }  // namespace fileio

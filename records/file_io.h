@@ -27,6 +27,8 @@ class unique_fd {
   bool valid() const { return fd_ >= 0; }
   // The result of close(2): 0, or -1 when it fails or nothing is held.
   int close();
+  // Hands the descriptor over to the caller, who closes it.
+  int release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_ = -1;
@@ -38,5 +40,10 @@ std::size_t read_full(int fd, bytes::Out dst);
 std::size_t write_full(int fd, bytes::In src);
 // The size of the open file, or none when fstat fails.
 std::optional<std::uint64_t> file_size(int fd);
+
+// A regular file opened read-only, or an invalid descriptor. A named pipe, a device or a
+// directory is refused without a read: opening a pipe for reading waits for a writer that may
+// never come, and a device can hand out bytes without end.
+unique_fd open_regular_file(const char* path);
 
 }  // namespace fileio

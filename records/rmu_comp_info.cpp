@@ -8,9 +8,11 @@
 #include "file_io.h"
 #include "rmu_status.h"
 
-std::optional<rmu_comp_info> rmu_read_comp_info(int fd) {
-  std::array<std::uint8_t, RMU_COMP_INFO_SIZE> raw{};
-  if (fileio::read_full(fd, raw) != raw.size()) return std::nullopt;
+namespace {
+
+using comp_info_wire = std::array<std::uint8_t, RMU_COMP_INFO_SIZE>;
+
+rmu_comp_info parse_comp_info(const comp_info_wire& raw) {
   rmu_comp_info entry;
   bytes::Reader in(raw);
   bytes::In comp;
@@ -24,6 +26,14 @@ std::optional<rmu_comp_info> rmu_read_comp_info(int fd) {
   return entry;
 }
 
+}  // namespace
+
+std::optional<rmu_comp_info> rmu_read_comp_info(int fd) {
+  comp_info_wire raw{};
+  if (fileio::read_full(fd, raw) != raw.size()) return std::nullopt;
+  return parse_comp_info(raw);
+}
+
 int rmu_read_comp_info_list(int fd, std::vector<rmu_comp_info>& entries) {
   entries.clear();
   FieldReader in(fd);
@@ -32,9 +42,9 @@ int rmu_read_comp_info_list(int fd, std::vector<rmu_comp_info>& entries) {
   std::vector<rmu_comp_info> read;
   read.reserve(count);
   for (int i = 0; i < count; ++i) {
-    std::optional<rmu_comp_info> entry = rmu_read_comp_info(fd);
-    if (!entry) return RMU_FILE_DAMAGED;
-    read.push_back(*entry);
+    comp_info_wire raw{};
+    if (!in.whole(raw)) return RMU_FILE_DAMAGED;
+    read.push_back(parse_comp_info(raw));
   }
   entries = std::move(read);
   return RMU_OK;

@@ -1,7 +1,6 @@
 // The release-file reader: opening and verifying, listing, seeking and reading flash records.
 #include "rmu_file.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,11 +47,6 @@ std::optional<std::uint32_t> sum_body(int fd, std::uint32_t length) {
   return sum;
 }
 
-bool stream_fits_file(int fd, const rmu_comp_info& entry) {
-  const std::optional<std::uint64_t> size = fileio::file_size(fd);
-  return size && std::uint64_t{entry.offset} + entry.length <= *size;
-}
-
 }  // namespace
 
 const gate& rmu_file_gate() {
@@ -85,7 +79,7 @@ int rmu_validate_checksum(rmu_file& file) {
 int RMU_OpenFile(const char* path, std::unique_ptr<rmu_file>& file) {
   file.reset();
   auto opened = std::make_unique<rmu_file>();
-  opened->fd = fileio::unique_fd(::open(path, O_RDONLY | O_CLOEXEC));
+  opened->fd = fileio::open_regular_file(path);
   if (!opened->fd.valid()) return RMU_CANNOT_OPEN;
   if (const int status = check_magic(opened->fd.get()); status != RMU_OK) return status;
   if (const int status = rmu_validate_checksum(*opened); status != RMU_OK) return status;
@@ -135,8 +129,9 @@ int RMU_SeekComp(rmu_file& file, const component& comp) {
     return comp_compare_comp(e.comp, comp) == 0;
   });
   if (found == entries.rend()) return RMU_COMP_NOT_FOUND;
-  if (!stream_fits_file(fd, *found) || ::lseek(fd, found->offset, SEEK_SET) < 0)
-    return RMU_FILE_DAMAGED;
+  // A stream that runs past the end of the file is still selected: its reads stop at the end of
+  // the file, and the record cut short there is the short record that stops the update.
+  if (::lseek(fd, found->offset, SEEK_SET) < 0) return RMU_FILE_DAMAGED;
   file.selected = static_cast<std::size_t>(entries.rend() - found) - 1;
   file.stream_position = found->offset;
   return RMU_OK;

@@ -45,7 +45,8 @@ struct rmu_file {
 // version 1.0 only.
 const gate& rmu_file_gate();
 
-// RMU_OK with file holding the open file, or 2 to 12 with file empty and nothing left open.
+// RMU_OK with file holding the open file, or 2 to 12 with file empty and nothing left open;
+// RMU_CANNOT_OPEN also for a path that names no regular file (a pipe, a device, a directory).
 int RMU_OpenFile(const char* path, std::unique_ptr<rmu_file>& file);
 // The result of closing the descriptor (0, or -1); the handle and its entries go with it.
 int RMU_CloseFile(std::unique_ptr<rmu_file> file);
@@ -57,7 +58,8 @@ int RMU_GetCompList(rmu_file& file, std::span<const component> device,
                     std::vector<component>& list);
 
 // Selects the stream of the last entry holding comp. RMU_NO_LIST before RMU_GetCompList,
-// RMU_FILE_DAMAGED for a damaged entry list or a stream outside the file, RMU_COMP_NOT_FOUND.
+// RMU_FILE_DAMAGED for a damaged entry list, RMU_COMP_NOT_FOUND. A stream that lies partly or
+// wholly outside the file is selected all the same; RMU_ReadFlashData finds it cut short.
 int RMU_SeekComp(rmu_file& file, const component& comp);
 
 // Reads the selected stream's next record into rec (address, length and checksum in host

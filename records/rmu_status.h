@@ -8,8 +8,8 @@ inline constexpr int RMU_BAD_MAGIC = 3;
 inline constexpr int RMU_OLD_MAGIC = 4;
 // The checksum or the length field is wrong. The tree and entry-list readers use it too, for a
 // file whose tree or entry list ends before its fields do, nests deeper than RMU_TREE_MAX_DEPTH,
-// locates a stream outside the file, or selects more components than a list holds: the file does
-// not hold what it claims, and callers treat every nonzero status alike.
+// holds more than RMU_TREE_MAX_NODES nodes, or selects more components than a list holds: the
+// file does not hold what it claims, and callers treat every nonzero status alike.
 inline constexpr int RMU_FILE_DAMAGED = 5;
 inline constexpr int RMU_MREC_CHECKSUM = 6;
 

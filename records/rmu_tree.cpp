@@ -13,7 +13,9 @@ namespace {
 // Node type, component count, the gate's type word and the child count.
 constexpr std::size_t MIN_NODE_SIZE = 8;
 
-std::optional<rmu_node> read_node(FieldReader& in, int depth) {
+// `nodes_left`: how many more nodes the tree may still announce. Children are counted when
+// their parent names them, before room is made for them.
+std::optional<rmu_node> read_node(FieldReader& in, int depth, std::size_t& nodes_left) {
   if (depth > RMU_TREE_MAX_DEPTH) return std::nullopt;
   rmu_node node;
   std::uint16_t comp_count = 0;
@@ -27,10 +29,12 @@ std::optional<rmu_node> read_node(FieldReader& in, int depth) {
   }
   std::uint16_t child_count = 0;
   if (compat_read_gate(in, node.gate) != RMU_OK || !in.u16(child_count) ||
-      !in.holds(child_count, MIN_NODE_SIZE))
+      !in.holds(child_count, MIN_NODE_SIZE) || child_count > nodes_left)
     return std::nullopt;
+  nodes_left -= child_count;
+  node.children.reserve(child_count);
   for (int i = 0; i < child_count; ++i) {
-    std::optional<rmu_node> child = read_node(in, depth + 1);
+    std::optional<rmu_node> child = read_node(in, depth + 1, nodes_left);
     if (!child) return std::nullopt;
     node.children.push_back(std::move(*child));
   }
@@ -90,7 +94,12 @@ void collect(const rmu_node& node, std::span<const component> device, std::span<
 
 std::optional<rmu_node> rmu_tree_read_node(int fd) {
   FieldReader in(fd);
-  return read_node(in, 1);
+  // Every node takes at least MIN_NODE_SIZE bytes of the file, the root included.
+  const std::uint64_t room = in.left() / MIN_NODE_SIZE;
+  if (room == 0) return std::nullopt;
+  std::size_t nodes_left =
+      static_cast<std::size_t>(std::min<std::uint64_t>(RMU_TREE_MAX_NODES, room)) - 1;
+  return read_node(in, 1, nodes_left);
 }
 
 int rmu_tree_write_node(int fd, const rmu_node& node) { return write_node(fd, node, 1) ? 0 : -1; }

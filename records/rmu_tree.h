@@ -18,6 +18,12 @@
 // never go below this level of a tree built in memory.
 inline constexpr int RMU_TREE_MAX_DEPTH = 16;
 
+// Nodes of a tree, the root counting as one. A release holds a node for each kind of hardware,
+// product and firmware it serves, a few dozen in a large one; 65,536 is as many as one child
+// count can name, and the root. It keeps a tree read from a damaged file under about 7 MB,
+// however many nodes the file's bytes could still hold (at least 8 bytes each, a bound too).
+inline constexpr std::size_t RMU_TREE_MAX_NODES = 65'536;
+
 // The most components that one walk hands on to be sent.
 inline constexpr int RMU_MAX_COMP_LIST = 32;
 
@@ -33,7 +39,8 @@ struct rmu_node {
 };
 
 // Reads one node and its children at the descriptor's position; none when the file ends inside
-// the tree, a count promises more than the file holds, or the tree nests too deep.
+// the tree, a count promises more than the file holds, or the tree nests too deep or holds too
+// many nodes.
 std::optional<rmu_node> rmu_tree_read_node(int fd);
 // 0, or -1 when a write falls short or the tree does not fit the file layout.
 int rmu_tree_write_node(int fd, const rmu_node& node);

@@ -63,6 +63,26 @@ std::uint8_t PasswordQuery(int index, const quor_command& command, const char* p
   return status;
 }
 
+std::span<std::uint8_t> RecordBytes(std::span<std::uint16_t> record) {
+  return {reinterpret_cast<std::uint8_t*>(record.data()), record.size_bytes()};
+}
+
+// The information record's first two words, those that travel in network order, are turned
+// in place in the caller's record.
+constexpr std::size_t kInfoRecordHeadWords = 2;
+
+void HeadWordsToNetworkOrder(std::span<std::uint16_t> record) {
+  const std::span<std::uint8_t> raw = RecordBytes(record);
+  for (std::size_t i = 0; i < std::min(kInfoRecordHeadWords, record.size()); ++i)
+    bytes::put16(raw, 2 * i, record[i]);
+}
+
+void HeadWordsToHostOrder(std::span<std::uint16_t> record) {
+  const std::span<std::uint8_t> raw = RecordBytes(record);
+  for (std::size_t i = 0; i < std::min(kInfoRecordHeadWords, record.size()); ++i)
+    record[i] = *bytes::get16(raw, 2 * i);
+}
+
 }  // namespace
 
 std::uint8_t QUOR_ResetQuor(int index, const char* password) {
@@ -148,21 +168,25 @@ std::uint8_t QUOR_GetComponent(int index, const char* password, component& recor
 
 std::uint8_t QUOR_GetDravlinInfoRecord(int index, const char* password, std::span<std::uint16_t> record,
                                        int length_bytes, int* length) {
-  const std::size_t size = std::min(static_cast<std::size_t>(std::max(length_bytes, 0)), record.size() * 2);
-  std::vector<std::uint8_t> wire(record.size() * 2);
-  for (std::size_t i = 0; i < record.size(); ++i) bytes::put16(wire, 2 * i, record[i]);
+  // Only the first two words travel in network order; the others go as the caller's bytes, and
+  // the device's record comes back over them the same way.
+  const std::span<std::uint8_t> raw = RecordBytes(record);
+  const std::size_t size =
+      std::min(static_cast<std::size_t>(std::max(length_bytes, 0)), raw.size());
+  HeadWordsToNetworkOrder(record);
   quor_request request;
-  request.text(password).raw(std::span(wire).first(size));
+  request.text(password).raw(raw.first(size));
   std::vector<std::uint8_t> reply(size);
   const quor_command command{kGetDravlinInfoRecordCode, size, kGetDravlinInfoRecordTimeout,
                              reply_rule::status_or_data};
   int n = 0;
   const std::uint8_t status = quor_exchange(index, command, request, reply, n);
-  if (status != 0) return status;
+  if (status != 0) return status;  // the first two words stay in network order
+  // A short reply overwrites only the bytes it carries, as a component reply does: the words it
+  // leaves alone go back to host order unchanged.
   const std::size_t received = std::min(static_cast<std::size_t>(n), size);
-  for (std::size_t i = 0; i + 1 < received; i += 2) record[i / 2] = *bytes::get16(reply, i);
-  if (received % 2 == 1)  // a last odd byte replaces the high byte of its word
-    record[received / 2] = static_cast<std::uint16_t>((reply[received - 1] << 8) | (record[received / 2] & 0xFF));
+  std::copy_n(reply.begin(), received, raw.begin());
+  HeadWordsToHostOrder(record);
   if (length != nullptr) *length = n;
   return status;
 }

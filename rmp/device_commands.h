@@ -31,7 +31,8 @@ std::uint8_t QUOR_GetRSSI(int index, std::uint8_t* a, std::uint8_t* b, std::uint
                           std::uint8_t* d, std::uint8_t* e);
 std::uint8_t QUOR_GetComponent(int index, const char* password, component& record,
                                std::uint8_t selector);
-// Sends the first `length_bytes` bytes of the record (16-bit words, big-endian on the wire) and
-// receives the device's record in its place; `length` receives the reply's byte count.
+// Sends the first `length_bytes` bytes of the record and receives the device's record in its
+// place; `length` receives the reply's byte count. The first two words travel in network order
+// (and stay so in the record after any nonzero status); the rest travel as the record's bytes.
 std::uint8_t QUOR_GetDravlinInfoRecord(int index, const char* password, std::span<std::uint16_t> record,
                                        int length_bytes, int* length);

@@ -2,6 +2,7 @@
 #include "discovery.h"
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <new>
 
@@ -11,7 +12,15 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr long kScanSilenceUs = 500'000;
+// A run ends after half a second without any datagram, and any datagram restarts that wait; a
+// host that keeps sending would hold a run open for ever. So a run also ends, with the devices
+// found so far, once it has lasted this long. The replies of 100,000 devices cost about 2 s
+// (the array is rebuilt after each new device), which leaves room for a machine many times
+// slower.
+constexpr auto kScanRunBound = std::chrono::seconds(30);
 
 const std::array<std::int32_t, 5> converter_utility_actor = {20, 1, 1, 2, 0};
 
@@ -42,11 +51,12 @@ void QUOR_ClearScan() { ClearDevicesArray(); }
 
 std::uint8_t QUOR_Scan() {
   RMP_SendPoll();
+  const Clock::time_point cut_off = Clock::now() + kScanRunBound;
   std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
   for (;;) {
     const int n = RMP_Receive(kScanSilenceUs, buffer);
     if (n < 0) return QUOR_SOCKET_FAILED;
-    if (n == 0) return QUOR_OK;
+    if (n == 0 || Clock::now() >= cut_off) return QUOR_OK;
     std::optional<quor_device> reply =
         quor_read_poll_reply(std::span(buffer).first(static_cast<std::size_t>(n)));
     if (!reply || device_listed(reply->rmp_address)) continue;

@@ -19,8 +19,9 @@ std::uint8_t QUOR_CloseCommunication();
 
 // Empties the device list; every index and view is void afterwards.
 void QUOR_ClearScan();
-// One discovery run that adds the devices that answer to the list: 0 when the replies stopped,
-// 129 when a receive failed, 200 when memory ran out. The devices found so far stay listed.
+// One discovery run that adds the devices that answer to the list: 0 when the replies stopped
+// (or kept coming for 30 s), 129 when a receive failed, 200 when memory ran out. The devices found
+// so far stay listed.
 std::uint8_t QUOR_Scan();
 
 // Indexes run from 0 to QUOR_GetScannedCount() - 1 and are not checked; what the getters return

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "byte_order.h"
+#include "rmp_packet.h"
 
 const component extcomm_pr_component = {PR_COMP, 0, PR_COMP_STATION_ADAP, PR_VEND_TORWEND,
                                         PR_OPTN_NONE, 0, 0};
@@ -39,6 +40,9 @@ std::optional<quor_device> quor_read_poll_reply(std::span<const std::uint8_t> da
 
   quor_device device;
   device.rmp_address = *bytes::get32(datagram, 8);
+  // The poll's own destination names every device: a row with that address would send every
+  // command, a factory reset or a write among them, to all devices on the LAN.
+  if (device.rmp_address == RMP_POLL_DESTINATION) return std::nullopt;
   bytes::Reader in(data);
   for (std::int32_t& word : device.words) {
     std::uint16_t w = 0;

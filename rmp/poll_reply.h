@@ -13,6 +13,6 @@ extern const component extcomm_pr_component;
 
 inline constexpr std::size_t QUOR_POLL_DATA_OFFSET = 52;
 
-// The device record of an accepted reply; nullopt for a datagram that is short, of another form or
-// of another vendor.
+// The device record of an accepted reply; nullopt for a datagram that is short, of another form,
+// of another vendor or from the every-device address 0xFFFFFFFF.
 std::optional<quor_device> quor_read_poll_reply(std::span<const std::uint8_t> datagram);

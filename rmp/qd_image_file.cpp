@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "byte_order.h"
+#include "file_io.h"
 #include "qd_image.h"
 #include "qd_image_reader.h"
 
@@ -143,8 +144,9 @@ std::uint8_t ReadLayout(int fd, const qd_outputs& outputs) {
 std::uint8_t OpenAndVerify(const char* path, const qd_outputs& outputs, int& fd) {
   struct stat st {};
   if (stat(path, &st) != 0) return QD_NO_FILE;
-  if (!S_ISREG(st.st_mode)) return QD_NOT_OPENABLE;
-  fd = open(path, O_RDONLY | O_CLOEXEC);
+  // The kind is checked on the opened file, not on the path: a pipe put in the file's place
+  // after the stat would block the open itself.
+  fd = fileio::open_regular_file(path).release();
   if (fd < 0) return QD_NOT_OPENABLE;
   std::array<std::uint8_t, 16> magic;
   if (!ReadAt(fd, 0, magic) || magic != kMagic) return QD_FORMAT_ERROR;

@@ -9,17 +9,24 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <optional>
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int kOpenTries = 150;
 constexpr long kOpenWaitUs = 100'000;
 constexpr int kReceiveRounds = 10;
+// More datagrams than the receive queue can hold (each takes a few hundred bytes of it at
+// least), so that a flood cannot keep a command from starting.
+constexpr int kMaxDiscarded = 1 << 16;
 // Every device on the segment answers a poll at once; with the kernel's default receive queue a
 // LAN of a thousand devices overflowed it and devices went missing from the list.
 constexpr int kReceiveQueueBytes = 4 * 1024 * 1024;
@@ -83,22 +90,66 @@ int rmp_send_data(std::uint32_t device, std::uint8_t command, std::span<const st
   return Send(packet);
 }
 
+enum class try_end { taken, silence, receive_error, cut_off };
+
+// One try's wait for its answer: receives until `take` accepts a datagram, a wait of `wait_us`
+// passes in silence or a receive fails. Every datagram that is not the answer starts a fresh
+// wait, as the protocol has it; so that a host that keeps sending cannot hold the try open for
+// ever, the try is cut off when such a datagram comes after `cut_off`.
+template <typename Take>
+try_end rmp_await_answer(long wait_us, Clock::time_point cut_off,
+                         std::span<std::uint8_t, RMP_RECEIVE_SIZE> buffer, Take take) {
+  for (;;) {
+    const int n = RMP_Receive(wait_us, buffer);
+    if (n == 0) return try_end::silence;
+    if (n < 0) return try_end::receive_error;
+    if (take(std::span<const std::uint8_t>(buffer).first(static_cast<std::size_t>(n))))
+      return try_end::taken;
+    if (Clock::now() >= cut_off) return try_end::cut_off;
+  }
+}
+
+// Where a phase's tries are cut off. Every try hears its own broadcast request come back, and
+// on a busy LAN other datagrams too, so the checks leave every silence rule its full course:
+// - a try, once it has lasted what all tries of its phase cost in silence (tries times the
+//   wait), which no device that answers comes near;
+// - the phase, once it has lasted twice that, so that junk that pauses just long enough to end
+//   each try cannot hold it either. Tries that run slow on a busy machine stay well inside it.
+// A try cut off ends its phase as the last try's silence would end it.
+class rmp_cut_offs {
+ public:
+  rmp_cut_offs(std::uint32_t tries, long wait_us)
+      : give_up_(std::chrono::microseconds(static_cast<std::int64_t>(tries) * wait_us)),
+        phase_end_(Clock::now() + 2 * give_up_) {}
+
+  // For a try that starts now.
+  Clock::time_point next_try() const { return std::min(Clock::now() + give_up_, phase_end_); }
+
+ private:
+  Clock::duration give_up_;
+  Clock::time_point phase_end_;
+};
+
 // 0 on success, -1 when the device refused, never answered or a send failed.
 int rmp_open_phase(std::uint32_t device, std::uint8_t command) {
   std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
+  const rmp_cut_offs cut_offs(kOpenTries, kOpenWaitUs);
   for (int attempt = 0; attempt < kOpenTries; ++attempt) {
     if (rmp_send_open_request(device, command) != 0) return -1;
-    for (;;) {
-      const int n = RMP_Receive(kOpenWaitUs, buffer);
-      if (n <= 0) break;  // silence or a receive error: next try
-      switch (rmp_match_open_ack(std::span(buffer).first(static_cast<std::size_t>(n)), device)) {
-        case rmp_ack::accepted:
-          return 0;
-        case rmp_ack::refused:
-          return -1;
-        case rmp_ack::not_an_ack:
-          continue;
-      }
+    rmp_ack answer = rmp_ack::not_an_ack;
+    const try_end end =
+        rmp_await_answer(kOpenWaitUs, cut_offs.next_try(), buffer, [&](auto received) {
+          answer = rmp_match_open_ack(received, device);
+          return answer != rmp_ack::not_an_ack;
+        });
+    switch (end) {
+      case try_end::taken:
+        return answer == rmp_ack::accepted ? 0 : -1;
+      case try_end::silence:
+      case try_end::receive_error:
+        continue;  // next try
+      case try_end::cut_off:
+        return -1;
     }
   }
   return -1;
@@ -108,18 +159,35 @@ int rmp_data_phase(std::uint32_t device, std::uint8_t command, std::span<const s
                    std::uint32_t timeout_us, std::span<std::uint8_t> reply) {
   std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
   const std::uint32_t tries = rmp_data_tries(timeout_us);
+  const long wait_us = static_cast<long>(timeout_us);
+  const rmp_cut_offs cut_offs(tries, wait_us);
   for (std::uint32_t attempt = 0; attempt < tries; ++attempt) {
     if (rmp_send_data(device, command, request) != 0) return -1;
-    for (;;) {
-      const int n = RMP_Receive(static_cast<long>(timeout_us), buffer);
-      if (n < 0) return -1;
-      if (n == 0) break;
-      const auto got =
-          rmp_match_data_reply(std::span(buffer).first(static_cast<std::size_t>(n)), device, reply);
-      if (got) return static_cast<int>(*got);
+    std::optional<std::size_t> got;
+    const try_end end = rmp_await_answer(wait_us, cut_offs.next_try(), buffer, [&](auto received) {
+      got = rmp_match_data_reply(received, device, reply);
+      return got.has_value();
+    });
+    switch (end) {
+      case try_end::taken:
+        return static_cast<int>(*got);
+      case try_end::silence:
+        continue;  // next try
+      case try_end::receive_error:
+      case try_end::cut_off:
+        return -1;
     }
   }
   return -1;
+}
+
+// Nothing ties a reply to its request (its serial number is not examined), so a reply that came
+// too late for an earlier exchange, or anything else already waiting, would pass for this one's:
+// what is queued before the open request is dropped unread, without waiting for more.
+void rmp_discard_queued() {
+  std::uint8_t ignored = 0;
+  for (int dropped = 0; dropped < kMaxDiscarded; ++dropped)
+    if (recv(rmp_socket, &ignored, sizeof ignored, MSG_DONTWAIT) < 0) return;
 }
 
 }  // namespace
@@ -180,10 +248,14 @@ int RMP_Receive(long timeout_us, std::span<std::uint8_t, RMP_RECEIVE_SIZE> buffe
       last = static_cast<int>(recvfrom(rmp_socket, buffer.data(), buffer.size(), 0, nullptr, nullptr));
     }
     if (last > 0) return last;
-    if (last < 0)
+    if (last < 0) {
+      const int error = errno;
       std::perror("recvfrom");
-    else
+      // Without an open socket every round would fail alike; one message tells it.
+      if (error == EBADF) return last;
+    } else {
       std::fputs("recvfrom: zero length read\n", stderr);
+    }
   }
   return last;
 }
@@ -198,6 +270,7 @@ int RMP_SendCommand(std::uint32_t device, std::uint8_t command, std::span<const 
                     std::uint32_t timeout_us, std::span<std::uint8_t> reply) {
   // A wait outside the range would divide by zero or never try; refuse it like an oversized request.
   if (request.size() > RMP_MAX_REQUEST_DATA || timeout_us == 0 || timeout_us > 15'000'000) return -1;
+  rmp_discard_queued();
   if (rmp_open_phase(device, command) != 0) return -1;
   return rmp_data_phase(device, command, request, timeout_us, reply);
 }

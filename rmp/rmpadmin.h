@@ -20,6 +20,9 @@ int RMP_SendPoll();
 // One command exchange with the device at RMP address `device`: the open handshake, then the data
 // packet and its reply. Returns the reply data bytes placed in `reply`, or -1. `timeout_us` is the
 // wait per data try, from 1 to 15,000,000 microseconds; `request` holds at most 1436 bytes.
+// Datagrams already queued when it starts are dropped unread. Other datagrams than the answer
+// keep a try going, but no try goes on past what all tries of its phase cost in silence (15 s in
+// the open phase) and no phase past twice that: a try cut off there ends the exchange with -1.
 int RMP_SendCommand(std::uint32_t device, std::uint8_t command, std::span<const std::uint8_t> request,
                     std::uint32_t timeout_us, std::span<std::uint8_t> reply);
 

@@ -1,14 +1,21 @@
-// Reads every flash record of a 16 MiB release file (open with its checksum, list, seek, read)
-// and cats the same file to /dev/null in the same run; prints both times and their ratio.
-// Goal: the reader within 3 times the plain read, its work being one pass of 32-bit sums.
+// Two 16 MiB release files against cat of the same file, each timed in the same run:
+// - a firmware release: every flash record read (open with its checksum, list, seek, read).
+//   Goal: within 3 times the plain read, the reader's work being one pass of 32-bit sums.
+// - a damaged file whose tree is nothing but empty nodes (two million of them): opened and
+//   listed, which refuses it. Goal: within 3 times the plain read, and a process that does it
+//   peaks at no more than twice the file in resident memory.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
 
 #include "release_builder.h"
 #include "rmu_file.h"
@@ -20,7 +27,9 @@ namespace {
 
 constexpr std::size_t kFileSize = 16 << 20;
 constexpr int kRounds = 15;
-constexpr double kGoal = 3.0;
+constexpr double kTimeGoal = 3.0;
+constexpr double kMemoryGoal = 2.0;
+constexpr char kOpenAndListOption[] = "--open-and-list";
 
 const component kMain{SW_COMP, 0, SW_COMP_302_MAIN, SW_COPT_MAIN_NONE, 2, 31, 0};
 
@@ -36,6 +45,25 @@ release_fixture::Bytes SixteenMebibyteRelease() {
   }
   release.entries.push_back(std::move(entry));
   return release_fixture::Build(release);
+}
+
+// A root with 65,535 children of 31 empty children each: 8 bytes per node, 16 MiB in all. The
+// children are copied in as bytes, since a described tree of that size would itself take a
+// quarter of a gigabyte.
+release_fixture::Bytes EmptyNodeTree() {
+  release_fixture::Bytes file = release_fixture::Build(release_fixture::Release{});
+  constexpr std::size_t kRootChildCount = RMU_TREE_OFFSET + 6;  // after type, count and gate
+  file[kRootChildCount] = 0xFF;
+  file[kRootChildCount + 1] = 0xFF;
+  release_fixture::Node child;
+  child.children.resize(31);
+  const release_fixture::Bytes one = release_fixture::EncodeNode(child);
+  release_fixture::Bytes children;
+  children.reserve(one.size() * 0xFFFF);
+  for (int i = 0; i < 0xFFFF; ++i) children.insert(children.end(), one.begin(), one.end());
+  file.insert(file.begin() + RMU_TREE_OFFSET + 8, children.begin(), children.end());
+  release_fixture::Seal(file);
+  return file;
 }
 
 // Records read, or -1 when any step fails.
@@ -56,18 +84,60 @@ long ReadEveryRecord(const char* path) {
   return RMU_CloseFile(std::move(file)) == 0 ? records : -1;
 }
 
+// The status of RMU_GetCompList on the opened file, or -1 when it does not open.
+int OpenAndList(const char* path) {
+  std::unique_ptr<rmu_file> file;
+  if (RMU_OpenFile(path, file) != RMU_OK) return -1;
+  std::vector<component> list;
+  const int status = RMU_GetCompList(*file, std::vector<component>{kMain}, list);
+  RMU_CloseFile(std::move(file));
+  return status;
+}
+
+// Runs a program to its end; whether it succeeded.
+bool Run(std::vector<std::string> args, posix_spawn_file_actions_t* actions) {
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], actions, nullptr, argv.data(), environ) != 0) return false;
+  int status = 0;
+  return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// This process's peak resident memory in bytes (VmHWM), or -1. The accounting of a spawned
+// child would start from its parent's, which holds the test files.
+long OwnPeakMemory() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6) * 1024L;
+  return -1;
+}
+
+// The peak resident memory of a new process that opens and lists the file, or -1.
+long PeakMemoryOfOpening(const char* self, const std::string& path) {
+  int out[2];
+  if (pipe(out) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  const bool done = Run({self, kOpenAndListOption, path}, &actions);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  char text[32] = {};
+  const ssize_t n = read(out[0], text, sizeof text - 1);
+  close(out[0]);
+  return done && n > 0 ? std::atol(text) : -1;
+}
+
 bool CatToDevNull(const char* path) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  char cat[] = "cat";
-  char* argv[] = {cat, const_cast<char*>(path), nullptr};
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, "cat", &actions, nullptr, argv, environ);
+  const bool done = Run({"cat", path}, &actions);
   posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
+  return done;
 }
 
 // The best of kRounds runs, in milliseconds; negative when a run fails.
@@ -82,25 +152,66 @@ double BestMilliseconds(auto&& run) {
   return best;
 }
 
-}  // namespace
+const char* Verdict(bool met) { return met ? "met" : "NOT MET"; }
 
-int main() {
-  const release_fixture::Bytes bytes = SixteenMebibyteRelease();
-  release_fixture::TempFile file(bytes);
-  const char* path = file.path().c_str();
-
-  long records = 0;
-  const double reader = BestMilliseconds([&] { return (records = ReadEveryRecord(path)) > 0; });
+// Prints the reader's time against cat's; whether the goal is met.
+bool ReportTime(const char* what, double reader, const char* path) {
   const double cat = BestMilliseconds([&] { return CatToDevNull(path); });
   if (reader < 0 || cat < 0) {
-    std::fprintf(stderr, "bench_release: a run failed (reader %.3f ms, cat %.3f ms)\n", reader, cat);
-    return 1;
+    std::fprintf(stderr, "bench_release: a run failed (%s %.3f ms, cat %.3f ms)\n", what, reader,
+                 cat);
+    return false;
   }
   const double ratio = reader / cat;
+  std::printf("%-38s %.3f ms\n", what, reader);
+  std::printf("%-38s %.3f ms\n", "cat to /dev/null:", cat);
+  std::printf("ratio reader / cat: %.2f (goal: at most %.1f) %s\n", ratio, kTimeGoal,
+              Verdict(ratio <= kTimeGoal));
+  return ratio <= kTimeGoal;
+}
+
+bool FirmwareRelease(const char*) {
+  const release_fixture::Bytes bytes = SixteenMebibyteRelease();
+  release_fixture::TempFile file(bytes);
+  long records = 0;
+  const double reader =
+      BestMilliseconds([&] { return (records = ReadEveryRecord(file.path().c_str())) > 0; });
   std::printf("release file: %zu bytes, %ld records\n", bytes.size(), records);
-  std::printf("reader (open, list, seek, read all): %.3f ms\n", reader);
-  std::printf("cat to /dev/null:                    %.3f ms\n", cat);
-  std::printf("ratio reader / cat: %.2f (goal: at most %.1f) %s\n", ratio, kGoal,
-              ratio <= kGoal ? "met" : "NOT MET");
-  return 0;
+  return ReportTime("reader (open, list, seek, read all):", reader, file.path().c_str());
+}
+
+bool EmptyNodeFile(const char* self) {
+  const release_fixture::Bytes bytes = EmptyNodeTree();
+  release_fixture::TempFile file(bytes);
+  int status = 0;
+  const double reader =
+      BestMilliseconds([&] { return (status = OpenAndList(file.path().c_str())) >= 0; });
+  std::printf("\nempty-node tree: %zu bytes, listing gives status %d\n", bytes.size(), status);
+  const bool fast = ReportTime("reader (open, list):", reader, file.path().c_str());
+  const long idle = PeakMemoryOfOpening(self, "/dev/null");
+  const long peak = PeakMemoryOfOpening(self, file.path());
+  if (idle < 0 || peak < 0) {
+    std::fprintf(stderr, "bench_release: the measured process failed\n");
+    return false;
+  }
+  const double share = static_cast<double>(peak) / static_cast<double>(bytes.size());
+  std::printf("peak resident memory of a process that opens and lists it: %.1f MB "
+              "(without the file: %.1f MB)\n", peak / 1e6, idle / 1e6);
+  std::printf("peak / file size: %.2f (goal: at most %.1f) %s\n", share, kMemoryGoal,
+              Verdict(share <= kMemoryGoal));
+  return fast && share <= kMemoryGoal;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The process whose memory is measured: it opens and lists one file and ends.
+  if (argc == 3 && std::strcmp(argv[1], kOpenAndListOption) == 0) {
+    OpenAndList(argv[2]);
+    std::printf("%ld\n", OwnPeakMemory());
+    return 0;
+  }
+  const bool firmware = FirmwareRelease(argv[0]);
+  const bool empty_nodes = EmptyNodeFile(argv[0]);
+  return firmware && empty_nodes ? 0 : 1;
 }

@@ -80,6 +80,26 @@ TEST(PeerCommandFaults, UnansweredRequestStaysUnansweredOnRetry) {
   EXPECT_EQ(host.Status(82, ValidRecord()), 2);  // nothing was announced
 }
 
+// The command runs at once and its reply leaves late; a retry meanwhile gets nothing, and one
+// after the reply has left gets the same reply again.
+TEST(PeerCommandFaults, LateReplyLeavesLaterAndItsRetriesWaitForIt) {
+  using namespace std::chrono_literals;
+  peer::Responder responder =
+      WithKnobs({{"commands", {{"28", {{"late_ms", 16000}}}}}}, {{"event_log", "abc"}});
+  Requester host(responder);
+  const peer::Clock::time_point t0 = peer::Clock::now();
+  EXPECT_EQ(host.Command(28, {}, t0), B("abc"));
+  ASSERT_EQ(host.last().replies.size(), 1u);
+  EXPECT_EQ(host.last().replies[0].delay, 16000ms);
+  EXPECT_EQ(host.last().replies[0].late_command, 28);
+  EXPECT_EQ(host.Data(28, {}, t0 + 15s), std::nullopt);
+  EXPECT_EQ(host.last().outcome, peer::Outcome::held);
+  EXPECT_EQ(host.Data(28, {}, t0 + 16s), B("abc"));
+  EXPECT_EQ(host.last().replies.at(0).delay, 0ms);
+  EXPECT_EQ(host.Command(50, {}, t0), Bytes{});  // other codes are untouched
+  EXPECT_EQ(host.last().replies.at(0).delay, 0ms);
+}
+
 TEST(PeerCommandFaults, DeviceGoesSilentAfterTheNthRecord) {
   peer::Responder responder = WithKnobs({{"silent_after_records", 2}});
   Requester host(responder);

@@ -107,7 +107,10 @@ TEST(PeerDevices, ReadsEveryFaultKnob) {
           {"short_ack", "long_ack", "wrong_type", "wrong_source", "zero_length", "short_data"}},
          {"zero_length_on_poll", 3},
          {"data_declared_extra", 10},
-         {"data_reply_size", 2}}}}));
+         {"data_reply_size", 2},
+         {"junk_stream", {{"kind", "wrong_source"}, {"every_ms", 50}}},
+         {"poll_reply_size", 65507},
+         {"bad_checksums", true}}}}));
   const peer::Faults& f = devices.at(0).faults;
   EXPECT_TRUE(f.silent);
   EXPECT_TRUE(f.polls_only);
@@ -122,6 +125,11 @@ TEST(PeerDevices, ReadsEveryFaultKnob) {
   EXPECT_EQ(f.zero_length_on_poll, 3u);
   EXPECT_EQ(f.data_declared_extra, 10);
   EXPECT_EQ(f.data_reply_size, 2u);
+  ASSERT_TRUE(f.junk_stream);
+  EXPECT_EQ(f.junk_stream->kind, peer::JunkKind::wrong_source);
+  EXPECT_EQ(f.junk_stream->every, std::chrono::milliseconds(50));
+  EXPECT_EQ(f.poll_reply_size, 65507u);
+  EXPECT_TRUE(f.bad_checksums);
 }
 
 TEST(PeerDevices, ReadsTheCommandContent) {
@@ -272,13 +280,24 @@ TEST(PeerDevices, ErrorsNameTheOffendingValue) {
       {OneDevice({{"faults", {{"commands", {{"256", {{"status", 1}}}}}}}}),
        "devices[0].faults.commands.256: expected a command code from 0 to 255"},
       {OneDevice({{"faults", {{"commands", {{"82", {{"status", 1}, {"length", 2}}}}}}}}),
-       "devices[0].faults.commands.82: expected exactly one of status, reply, length and "
-       "no_reply"},
+       "devices[0].faults.commands.82: expected exactly one of status, reply, length, no_reply "
+       "and late_ms"},
       {OneDevice({{"faults", {{"commands", {{"82", {{"from", 2}}}}}}}}),
-       "devices[0].faults.commands.82: expected exactly one of status, reply, length and "
-       "no_reply"},
+       "devices[0].faults.commands.82: expected exactly one of status, reply, length, no_reply "
+       "and late_ms"},
       {OneDevice({{"faults", {{"commands", {{"82", {{"status", 256}}}}}}}}),
        "devices[0].faults.commands.82.status: expected an integer from 0 to 255"},
+      {OneDevice({{"faults", {{"junk_stream", {{"kind", "short_ack"}}}}}}),
+       "devices[0].faults.junk_stream: expected both kind and every_ms"},
+      {OneDevice({{"faults", {{"junk_stream", {{"kind", "noise"}, {"every_ms", 5}}}}}}),
+       "devices[0].faults.junk_stream.kind: expected one of short_ack, long_ack, wrong_type, "
+       "wrong_source, zero_length, short_data"},
+      {OneDevice({{"faults", {{"junk_stream", {{"kind", "short_ack"}, {"every_ms", 0}}}}}}),
+       "devices[0].faults.junk_stream.every_ms: expected an integer from 1 to 60000"},
+      {OneDevice({{"faults", {{"poll_reply_size", 65508}}}}),
+       "devices[0].faults.poll_reply_size: expected an integer from 0 to 65507"},
+      {OneDevice({{"faults", {{"commands", {{"49", {{"late_ms", 0}}}}}}}}),
+       "devices[0].faults.commands.49.late_ms: expected an integer from 1 to 600000"},
       {OneDevice({{"faults", {{"silent_after_records", 0}}}}),
        "devices[0].faults.silent_after_records: expected an integer from 1 to 4294967295"},
       {{{"devices", {samples::DeviceA(), samples::DeviceA()}}},

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "request_builder.h"
+
 namespace peertest {
 namespace {
 
@@ -78,10 +80,29 @@ std::optional<Bytes> HostSocket::Receive(std::chrono::milliseconds timeout) {
   }
 }
 
-std::vector<Bytes> HostSocket::ReceiveUntilQuiet(std::chrono::milliseconds quiet) {
+std::vector<Bytes> HostSocket::ReceiveCount(std::size_t count, std::chrono::milliseconds each) {
   std::vector<Bytes> datagrams;
-  while (std::optional<Bytes> datagram = Receive(quiet)) datagrams.push_back(std::move(*datagram));
+  while (datagrams.size() < count) {
+    std::optional<Bytes> datagram = Receive(each);
+    if (!datagram) break;
+    datagrams.push_back(std::move(*datagram));
+  }
   return datagrams;
+}
+
+std::vector<Bytes> HostSocket::Fence(std::uint32_t device) {
+  const std::uint32_t serial = ++fence_serial_;
+  Broadcast(samples::PollRequest(device, serial));
+  std::vector<Bytes> before;
+  while (std::optional<Bytes> datagram = Receive(kPatience)) {
+    const Bytes& d = *datagram;
+    const bool fence = d.size() >= 16 && (std::uint32_t{d[12]} << 24 | std::uint32_t{d[13]} << 16 |
+                                          std::uint32_t{d[14]} << 8 | d[15]) == serial;
+    if (fence) return before;
+    before.push_back(std::move(*datagram));
+  }
+  ADD_FAILURE() << "the fence poll to " << device << " was not answered";
+  return before;
 }
 
 }  // namespace peertest

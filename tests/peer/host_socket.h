@@ -22,12 +22,21 @@ class HostSocket {
   // The next datagram from the lan side within `timeout`; our own broadcasts coming back are
   // skipped.
   std::optional<Bytes> Receive(std::chrono::milliseconds timeout);
-  // Datagrams from the lan side until `quiet` passes without one.
-  std::vector<Bytes> ReceiveUntilQuiet(std::chrono::milliseconds quiet);
+  // `count` datagrams from the lan side, each waited for up to `each`; fewer when one does not
+  // come.
+  std::vector<Bytes> ReceiveCount(std::size_t count, std::chrono::milliseconds each = kPatience);
+  // Polls `device`, which must answer polls, and returns what arrived before its reply. The peer
+  // answers packets in order, so everything it sent at once in reply to earlier packets has
+  // arrived by then: nothing more is on its way. Fails the test when the reply does not come.
+  std::vector<Bytes> Fence(std::uint32_t device);
+
+  // How long a datagram that is sure to come may take, however busy the machine.
+  static constexpr std::chrono::milliseconds kPatience{5000};
 
  private:
   int fd_ = -1;
   std::uint32_t lan_address_ = 0;  // network order
+  std::uint32_t fence_serial_ = 0xFE000000;
 };
 
 }  // namespace peertest

@@ -18,7 +18,7 @@ json LineFor(const Bytes& datagram, peer::Response response = {}) {
 }
 
 TEST(PeerJournal, PollLineHoldsEveryHeaderField) {
-  peer::Response response{peer::Outcome::answered, {peer::Reply{}, peer::Reply{}}, {}};
+  peer::Response response{peer::Outcome::answered, {peer::Reply{}, peer::Reply{}}, {}, {}};
   const json line = LineFor(samples::Poll(), response);
   const json expected = {
       {"t", 1.5},
@@ -67,7 +67,7 @@ TEST(PeerJournal, OpenRequestLineHasNoDataChecksumVerdict) {
 TEST(PeerJournal, ShortDatagramLineHasOnlyWhatArrived) {
   const Bytes poll = samples::Poll();
   const json line =
-      LineFor(Bytes(poll.begin(), poll.begin() + 10), {peer::Outcome::malformed, {}, {}});
+      LineFor(Bytes(poll.begin(), poll.begin() + 10), {peer::Outcome::malformed, {}, {}, {}});
   EXPECT_EQ(line, (json{{"t", 1.5},
                         {"len", 10},
                         {"from", "198.18.0.1:20035"},

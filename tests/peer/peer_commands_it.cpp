@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "host_socket.h"
 #include "peer_process.h"
@@ -26,22 +25,32 @@ class NetworkRequester {
  public:
   std::optional<Bytes> Command(std::uint8_t code, const Bytes& data) {
     host_.Broadcast(samples::OpenRequestTo(samples::kDeviceA, code, ++serial_));
-    const std::optional<Bytes> ack = host_.Receive(1s);
+    const std::optional<Bytes> ack = host_.Receive(HostSocket::kPatience);
     if (!ack || ack->size() != 28 || (*ack)[22] != 1) return std::nullopt;
     host_.Broadcast(samples::DataPacketTo(samples::kDeviceA, code, ++serial_, data));
-    const std::optional<Bytes> reply = host_.Receive(1s);
+    const std::optional<Bytes> reply = host_.Receive(HostSocket::kPatience);
     if (!reply || reply->size() < 32) return std::nullopt;
     const std::size_t length =
         std::min<std::size_t>((*reply)[24] << 8 | (*reply)[25], reply->size() - 32);
     return Bytes(reply->begin() + 32, reply->begin() + 32 + static_cast<std::ptrdiff_t>(length));
   }
 
-  // The IPv4 address in the device's poll reply, none when it does not answer.
-  std::optional<Bytes> PolledIp(std::chrono::milliseconds wait) {
+  // Polls the device; its serial number is that of the poll line in the journal.
+  std::uint32_t Poll() {
     host_.Broadcast(samples::PollRequest(samples::kDeviceA, ++serial_));
-    const std::optional<Bytes> reply = host_.Receive(wait);
-    if (!reply || reply->size() < 110) return std::nullopt;
-    return Bytes(reply->begin() + 106, reply->begin() + 110);
+    return serial_;
+  }
+
+  // The IPv4 address in the device's poll reply, polling until it answers; none when it has not
+  // within the time given.
+  std::optional<Bytes> PolledIp(std::chrono::milliseconds within) {
+    for (auto deadline = std::chrono::steady_clock::now() + within;
+         std::chrono::steady_clock::now() < deadline;) {
+      Poll();
+      const std::optional<Bytes> reply = host_.Receive(100ms);
+      if (reply && reply->size() >= 110) return Bytes(reply->begin() + 106, reply->begin() + 110);
+    }
+    return std::nullopt;
   }
 
  private:
@@ -50,8 +59,9 @@ class NetworkRequester {
 };
 
 TEST(PeerCommandsNetwork, WrittenRowsSurviveARestartAndTheIpRowComesIntoForce) {
+  // Down long enough that a poll sent right after the restart finds it down on a busy machine.
   PeerProcess peer(
-      json{{"devices", {commandtest::DeviceA({{"password", "pw"}, {"restart_down_ms", 400}})}}});
+      json{{"devices", {commandtest::DeviceA({{"password", "pw"}, {"restart_down_ms", 3000}})}}});
   NetworkRequester host;
   // Two interfaces, three sections.
   const Bytes write = Concat({Z("pw"),
@@ -74,9 +84,15 @@ TEST(PeerCommandsNetwork, WrittenRowsSurviveARestartAndTheIpRowComesIntoForce) {
   EXPECT_EQ(host.Command(17, write), Bytes{0});
   EXPECT_EQ(host.Command(0, Z("wrong")), Bytes{3});
   EXPECT_EQ(host.Command(0, Z("pw")), Bytes{0});
-  EXPECT_EQ(host.PolledIp(150ms), std::nullopt);  // down
-  std::this_thread::sleep_for(400ms);
-  EXPECT_EQ(host.PolledIp(1s), (Bytes{10, 0, 0, 77}));
+  const std::uint32_t while_down = host.Poll();
+  EXPECT_TRUE(peer.WaitFor(
+      [&](const std::vector<json>&) {
+        for (const json& line : peer.Received("poll"))
+          if (line.value("serial", 0u) == while_down) return line["outcome"] == "restarting";
+        return false;
+      },
+      HostSocket::kPatience));
+  EXPECT_EQ(host.PolledIp(10s), (Bytes{10, 0, 0, 77}));
 
   const Bytes read = Concat({Z("pw"),
                              Z("uart0"),

@@ -13,6 +13,7 @@
 
 #include "host_socket.h"
 #include "peer_process.h"
+#include "request_builder.h"
 #include "wire_samples.h"
 
 namespace {
@@ -23,7 +24,7 @@ using peertest::HostSocket;
 using samples::Bytes;
 using testsupport::PeerProcess;
 
-constexpr auto kQuiet = 300ms;
+constexpr auto kPatience = HostSocket::kPatience;
 
 json WithFaults(json device, const json& faults) {
   device["faults"] = faults;
@@ -31,6 +32,13 @@ json WithFaults(json device, const json& faults) {
 }
 
 json Devices(std::initializer_list<json> devices) { return {{"devices", devices}}; }
+
+// The poll_burst events, once there are `count`: each is written after its burst has been sent.
+std::vector<json> Bursts(const PeerProcess& peer, std::size_t count = 1) {
+  peer.WaitFor([&](const std::vector<json>&) { return peer.Events("poll_burst").size() >= count; },
+               kPatience);
+  return peer.Events("poll_burst");
+}
 
 std::uint32_t SourceOf(const Bytes& datagram) {
   return datagram.size() < 12
@@ -43,7 +51,7 @@ TEST(PeerNetwork, AnswersThePollWithBothReplyForms) {
   PeerProcess peer(samples::SampleDevices());
   HostSocket host;
   host.Broadcast(samples::Poll());
-  std::vector<Bytes> replies = host.ReceiveUntilQuiet(kQuiet);
+  std::vector<Bytes> replies = host.ReceiveCount(2);
   std::sort(replies.begin(), replies.end(),
             [](const Bytes& a, const Bytes& b) { return SourceOf(a) < SourceOf(b); });
   ASSERT_EQ(replies.size(), 2u);
@@ -61,7 +69,7 @@ TEST(PeerNetwork, AnswersThePollWithBothReplyForms) {
   EXPECT_EQ(polls[0]["header_sum_ok"], true);
   EXPECT_EQ(polls[0]["data_sum_ok"], true);
   EXPECT_EQ(polls[0]["answering"], 2);
-  const std::vector<json> bursts = peer.Events("poll_burst");
+  const std::vector<json> bursts = Bursts(peer);
   ASSERT_EQ(bursts.size(), 1u);
   EXPECT_EQ(bursts[0]["devices"], 2);
   EXPECT_GE(bursts[0]["seconds"].get<double>(), 0.0);
@@ -87,10 +95,10 @@ TEST(PeerNetwork, AcknowledgesTheOpenRequestAndAnswersTheData) {
   PeerProcess peer(samples::SampleDevices());
   HostSocket host;
   host.Broadcast(samples::OpenRequest());
-  EXPECT_EQ(host.Receive(1s), samples::OpenAck());
+  EXPECT_EQ(host.Receive(kPatience), samples::OpenAck());
   host.Broadcast(samples::DataPacket());
-  EXPECT_EQ(host.Receive(1s), MalformedStatusReply());
-  EXPECT_EQ(host.Receive(kQuiet), std::nullopt);
+  EXPECT_EQ(host.Receive(kPatience), MalformedStatusReply());
+  EXPECT_EQ(host.Fence(samples::kDeviceB), std::vector<Bytes>{});
 
   // Each request is journaled before its reply leaves, so the lines are there already.
   const std::vector<json> opens = peer.Received("open");
@@ -114,9 +122,10 @@ TEST(PeerNetwork, SilentDeviceIsJournaledButNeverAnswers) {
       Devices({WithFaults(samples::DeviceA(), {{"silent", true}}), samples::DeviceB()}));
   HostSocket host;
   host.Broadcast(samples::Poll());
-  EXPECT_EQ(host.ReceiveUntilQuiet(kQuiet), std::vector<Bytes>{samples::PollReplyB()});
+  EXPECT_EQ(host.Receive(kPatience), samples::PollReplyB());
+  EXPECT_EQ(peer.Received("poll").at(0)["answering"], 1);
   host.Broadcast(samples::OpenRequest());
-  EXPECT_EQ(host.Receive(kQuiet), std::nullopt);
+  EXPECT_EQ(host.Fence(samples::kDeviceB), std::vector<Bytes>{});
   const std::vector<json> opens = peer.Received("open");
   ASSERT_EQ(opens.size(), 1u);
   EXPECT_EQ(opens[0]["outcome"], "silent");
@@ -126,7 +135,7 @@ TEST(PeerNetwork, RefusedOpenCarriesTheGivenExtensionBytes) {
   PeerProcess peer(Devices({WithFaults(samples::DeviceA(), {{"refuse_open", {0, 1}}})}));
   HostSocket host;
   host.Broadcast(samples::OpenRequest());
-  const std::optional<Bytes> ack = host.Receive(1s);
+  const std::optional<Bytes> ack = host.Receive(kPatience);
   ASSERT_TRUE(ack);
   ASSERT_EQ(ack->size(), 28u);
   EXPECT_EQ((*ack)[20], 3);
@@ -142,7 +151,8 @@ TEST(PeerNetwork, JunkArrivesBeforeTheAcknowledgementInOrder) {
         {"short_ack", "long_ack", "wrong_type", "wrong_source", "zero_length", "short_data"}}})}));
   HostSocket host;
   host.Broadcast(samples::OpenRequest());
-  const std::vector<Bytes> datagrams = host.ReceiveUntilQuiet(kQuiet);
+  const std::vector<Bytes> datagrams = host.ReceiveCount(7);
+  EXPECT_EQ(host.Fence(samples::kDeviceA), std::vector<Bytes>{});  // poll replies come without junk
   std::vector<std::size_t> sizes;
   for (const Bytes& d : datagrams) sizes.push_back(d.size());
   EXPECT_EQ(sizes, (std::vector<std::size_t>{27, 29, 28, 28, 0, 20, 28}));
@@ -153,24 +163,27 @@ TEST(PeerNetwork, JunkArrivesBeforeTheAcknowledgementInOrder) {
 }
 
 TEST(PeerNetwork, ZeroLengthDatagramsReplaceThePollReply) {
-  PeerProcess peer(Devices({WithFaults(samples::DeviceA(), {{"zero_length_on_poll", 3}})}));
+  PeerProcess peer(
+      Devices({WithFaults(samples::DeviceA(), {{"zero_length_on_poll", 3}}), samples::DeviceB()}));
   HostSocket host;
-  host.Broadcast(samples::Poll());
-  EXPECT_EQ(host.ReceiveUntilQuiet(kQuiet), std::vector<Bytes>(3));
+  host.Broadcast(samples::PollRequest(samples::kDeviceA, 5));
+  EXPECT_EQ(host.ReceiveCount(3), std::vector<Bytes>(3));
+  EXPECT_EQ(host.Fence(samples::kDeviceB), std::vector<Bytes>{});
 }
 
+// The delay is far longer than a busy machine takes to answer, so that B's reply comes first
+// whatever the load.
 TEST(PeerNetwork, DelayedDeviceDoesNotHoldUpTheOthers) {
-  PeerProcess peer(
-      Devices({WithFaults(samples::DeviceA(), {{"delay_ms", 300}}), samples::DeviceB()}));
+  constexpr auto kDelay = 3s;
+  PeerProcess peer(Devices(
+      {WithFaults(samples::DeviceA(), {{"delay_ms", kDelay.count() * 1000}}), samples::DeviceB()}));
   HostSocket host;
   const auto sent = std::chrono::steady_clock::now();
   host.Broadcast(samples::Poll());
-  EXPECT_EQ(host.Receive(1s), samples::PollReplyB());
-  EXPECT_LT(std::chrono::steady_clock::now() - sent, 200ms);
-  EXPECT_EQ(host.Receive(1s), samples::PollReplyA());
-  const auto elapsed = std::chrono::steady_clock::now() - sent;
-  EXPECT_GE(elapsed, 300ms);
-  EXPECT_LT(elapsed, 800ms);
+  EXPECT_EQ(host.Receive(kPatience), samples::PollReplyB());
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, kDelay);
+  EXPECT_EQ(host.Receive(kDelay + kPatience), samples::PollReplyA());
+  EXPECT_GE(std::chrono::steady_clock::now() - sent, kDelay);
 }
 
 TEST(PeerNetwork, AThousandDevicesAnswerOnePoll) {
@@ -179,14 +192,14 @@ TEST(PeerNetwork, AThousandDevicesAnswerOnePoll) {
   HostSocket host;
   host.Broadcast(samples::Poll());
   std::set<std::uint32_t> sources;
-  for (const Bytes& reply : host.ReceiveUntilQuiet(500ms)) {
+  for (const Bytes& reply : host.ReceiveCount(1000)) {
     EXPECT_EQ(reply.size(), 160u);
     sources.insert(SourceOf(reply));
   }
   EXPECT_EQ(sources.size(), 1000u);
   EXPECT_EQ(*sources.begin(), 0x0A010000u);
   EXPECT_EQ(*sources.rbegin(), 0x0A010000u + 999);
-  const std::vector<json> bursts = peer.Events("poll_burst");
+  const std::vector<json> bursts = Bursts(peer);
   ASSERT_EQ(bursts.size(), 1u);
   EXPECT_EQ(bursts[0]["devices"], 1000);
   std::printf("poll burst of 1000 replies: %.6f s\n", bursts[0]["seconds"].get<double>());

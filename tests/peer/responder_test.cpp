@@ -339,6 +339,81 @@ TEST(PeerResponder, JunkIsNotSentBeforePollReplies) {
   EXPECT_EQ(Only(Send(responder, samples::Poll())), samples::PollReplyA());
 }
 
+// A hostile host in the device's place: from the first packet the device receives on, one
+// junk datagram for its sender every so often, whatever else the device does or does not send.
+TEST(PeerResponder, JunkStreamBeginsOnceAtTheFirstPacket) {
+  const json stream = {{"junk_stream", {{"kind", "wrong_source"}, {"every_ms", 50}}},
+                       {"silent", true}};
+  const struct {
+    std::string name;
+    Bytes first;
+  } cases[] = {{"a poll", samples::Poll()}, {"an open request", samples::OpenRequest()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    peer::Responder responder = FaultyA(stream);
+    const peer::Response response = Send(responder, c.first);
+    EXPECT_TRUE(response.replies.empty());
+    ASSERT_EQ(response.streams.size(), 1u);
+    EXPECT_EQ(response.streams[0].device, samples::kDeviceA);
+    EXPECT_EQ(response.streams[0].every, std::chrono::milliseconds(50));
+    // The accepting acknowledgement with the source one higher, its header summed again.
+    const Bytes& junk = response.streams[0].datagram;
+    ASSERT_EQ(junk.size(), 28u);
+    EXPECT_EQ(junk.at(20), 3);
+    EXPECT_EQ(Be32At(junk, 8), samples::kDeviceA + 1);
+    EXPECT_TRUE(Send(responder, samples::OpenRequest()).streams.empty());
+  }
+}
+
+TEST(PeerResponder, BadChecksumsAreOneOffInEveryReply) {
+  peer::Responder responder = FaultyA({{"bad_checksums", true}});
+  const Bytes poll_reply = Only(Send(responder, samples::Poll()));
+  const Bytes ack = Only(Send(responder, samples::OpenRequest()));
+  const Bytes data_reply = Only(Send(responder, samples::DataPacket()));
+  const struct {
+    std::string name;
+    Bytes spoiled, right;
+    std::size_t header_sum;  // offset of the header checksum; the data checksum follows it
+    bool data_sum;
+  } cases[] = {
+      {"poll reply", poll_reply, samples::PollReplyA(), 46, true},
+      {"open acknowledgement", ack, samples::OpenAck(), 26, false},
+      {"data reply", data_reply, samples::DataReply(), 26, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(c.spoiled.size(), c.right.size());
+    EXPECT_EQ(Be16At(c.spoiled, c.header_sum),
+              static_cast<std::uint16_t>(Be16At(c.right, c.header_sum) + 1));
+    const std::size_t data_sum = c.header_sum + 2;
+    if (c.data_sum) {
+      EXPECT_EQ(Be32At(c.spoiled, data_sum), Be32At(c.right, data_sum) + 1);
+    }
+    Bytes rest = c.spoiled;
+    std::copy_n(c.right.begin() + static_cast<std::ptrdiff_t>(c.header_sum), c.data_sum ? 6 : 2,
+                rest.begin() + static_cast<std::ptrdiff_t>(c.header_sum));
+    EXPECT_EQ(rest, c.right) << "nothing else differs";
+  }
+}
+
+TEST(PeerResponder, PollReplyCanBeCutOrPadded) {
+  const Bytes whole = samples::PollReplyA();
+  Bytes padded = whole;
+  padded.resize(65507, 0);
+  const struct {
+    std::size_t size;
+    Bytes expected;
+  } cases[] = {
+      {0, {}},
+      {100, Bytes(whole.begin(), whole.begin() + 100)},
+      {65507, padded},
+  };
+  for (const auto& c : cases) {
+    peer::Responder responder = FaultyA({{"poll_reply_size", c.size}});
+    EXPECT_EQ(Only(Send(responder, samples::Poll())), c.expected) << c.size;
+  }
+}
+
 TEST(PeerResponder, DataReplySizeAndDeclaredLengthCanBeSkewed) {
   const struct {
     json faults;

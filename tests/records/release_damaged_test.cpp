@@ -66,16 +66,18 @@ TEST(ReleaseDamaged, EveryFaultGivesANonzeroStatus) {
     deepest->children.push_back({0, {}, ListGate{COMP_ANY, COMP_ANY, {COMP_ANY}}, {}});
     deepest = &deepest->children.back();
   }
+  // A stream outside the file is selected and then found cut short by its reads.
   struct Case {
     const char* what;
     Bytes file;
+    int expected;
   } cases[] = {
-      {"an entry offset outside the file", release_fixture::Build(offset_outside)},
-      {"a stream length beyond the file", release_fixture::Build(length_outside)},
-      {"a tree that selects 33 components", release_fixture::Build(too_many)},
-      {"a tree nested 17 levels deep", release_fixture::Build(too_deep)},
+      {"an entry offset outside the file", release_fixture::Build(offset_outside), RMU_SHORT_MREC},
+      {"a stream length beyond the file", release_fixture::Build(length_outside), RMU_SHORT_MREC},
+      {"a tree that selects 33 components", release_fixture::Build(too_many), RMU_FILE_DAMAGED},
+      {"a tree nested 17 levels deep", release_fixture::Build(too_deep), RMU_FILE_DAMAGED},
   };
-  for (const Case& c : cases) EXPECT_EQ(RunCallingOrder(c.file), RMU_FILE_DAMAGED) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(RunCallingOrder(c.file), c.expected) << c.what;
 }
 
 // Hand-written files, one fault each, with their length and checksum worked out by hand.

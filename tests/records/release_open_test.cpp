@@ -1,5 +1,9 @@
 // Opening a release file: magic, length and checksum, the file's own component against the file
 // gate, and nothing left open when it fails.
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "release_support.h"
 
 namespace release_test {
@@ -93,6 +97,27 @@ TEST(ReleaseOpen, MissingFile) {
   std::unique_ptr<rmu_file> handle;
   EXPECT_EQ(RMU_OpenFile(release_fixture::MissingPath().c_str(), handle), RMU_CANNOT_OPEN);
   EXPECT_EQ(handle, nullptr);
+}
+
+// A pipe's open would wait for a writer and a device hands out bytes without end: neither may
+// hold up the update, so each fails at once like a file that cannot be opened.
+TEST(ReleaseOpen, PathsThatNameNoRegularFile) {
+  std::string directory = (std::filesystem::temp_directory_path() / "release-XXXXXX").string();
+  ASSERT_NE(mkdtemp(directory.data()), nullptr);
+  const std::string pipe = directory + "/pipe.rmu";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const struct {
+    const char* what;
+    std::string path;
+  } cases[] = {{"named pipe", pipe}, {"directory", directory}, {"device", "/dev/zero"}};
+  for (const auto& c : cases) {
+    const int open_before = OpenDescriptorCount();
+    std::unique_ptr<rmu_file> handle;
+    EXPECT_EQ(RMU_OpenFile(c.path.c_str(), handle), RMU_CANNOT_OPEN) << c.what;
+    EXPECT_EQ(handle, nullptr) << c.what;
+    EXPECT_EQ(OpenDescriptorCount(), open_before) << c.what << ": a descriptor stayed open";
+  }
+  std::filesystem::remove_all(directory);
 }
 
 TEST(ReleaseOpen, TailBytesTakeNoPartInTheChecksum) {

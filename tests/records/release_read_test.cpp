@@ -231,6 +231,33 @@ TEST(ReleaseRead, ShortRecordAtTheEndOfTheFile) {
   EXPECT_TRUE(handle->selected) << "a short record leaves the selection";
 }
 
+// The entry, not the file, says where a stream ends; a stream that runs past the end of the file
+// is selected and its reads stop where the file does, with a short record.
+TEST(ReleaseRead, StreamRunningPastTheEndOfTheFile) {
+  Release longer = TwoComponents();
+  longer.entries[1].records.resize(1);
+  longer.entries[1].length = 2 * MREC_SIZE;  // the second record would lie beyond the file
+  Release outside = TwoComponents();
+  outside.entries[1].offset = 0xFFFFFF00;
+  const struct {
+    const char* what;
+    Release release;
+    std::vector<ReadStep> expected;
+  } cases[] = {
+      {"length beyond the file", longer, {{0, 50}, {17, -1}}},
+      {"offset beyond the file", outside, {{17, -1}}},
+  };
+  for (const auto& c : cases) {
+    Opened opened(c.release);
+    ASSERT_EQ(opened.status, RMU_OK) << c.what;
+    std::vector<component> list;
+    ASSERT_EQ(RMU_GetCompList(*opened.file, Device(), list), RMU_OK) << c.what;
+    ASSERT_EQ(RMU_SeekComp(*opened.file, Main()), RMU_OK) << c.what;
+    EXPECT_EQ(ReadAll(*opened.file, Main()), c.expected) << c.what;
+    EXPECT_TRUE(opened.file->selected) << c.what;
+  }
+}
+
 TEST(ReleaseRead, ListingAgainKeepsTheStreamInPlace) {
   Opened opened(TwoComponents());
   std::vector<component> list;

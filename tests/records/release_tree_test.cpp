@@ -168,6 +168,18 @@ TEST(TreeDepth, WalkAndPrinterStopAtTheBound) {
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '{'), RMU_TREE_MAX_DEPTH);
 }
 
+// Empty nodes take 8 bytes of the file each; a root with 65,535 of them is the most a tree may
+// hold, and one node more, anywhere below, is refused.
+TEST(TreeSize, ReaderTakesTheNodeLimitAndRefusesOneMore) {
+  Node at_limit;
+  at_limit.children.resize(RMU_TREE_MAX_NODES - 1);
+  EXPECT_TRUE(ReadTree(release_fixture::EncodeNode(at_limit)));
+  Node beyond = at_limit;
+  beyond.children.back().gate = ListGate{COMP_ANY, COMP_ANY, {COMP_ANY}};
+  beyond.children.back().children.resize(1);
+  EXPECT_EQ(ReadTree(release_fixture::EncodeNode(beyond)), std::nullopt);
+}
+
 TEST(TreeLayout, WriterRefusesMoreComponentsThanTheCountHolds) {
   fileio::unique_fd null(::open("/dev/null", O_WRONLY));
   EXPECT_EQ(rmu_tree_write_node(null.get(), NodeOf(std::vector<component>(65536))), -1);

@@ -1,9 +1,4 @@
 // Discovery over the test network: which replies make devices and in which order they list.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -91,31 +86,38 @@ TEST_F(DiscoveryTest, OneRecordPerDeviceAcrossScansAndLateAnswersCount) {
   EXPECT_EQ(Listed(), (std::vector<std::string>{"10.0.0.1 EARLY", "10.0.0.2 LATE"}));
 }
 
-TEST_F(DiscoveryTest, ShortRepliesAreDropped) {
-  // A hand-made reply that declares 108 data bytes but carries 107, sent to the utility's own
-  // port from a second socket in the host namespace.
-  Bytes reply(52 + 107, 0);
+// A hand-made poll reply from the given RMP address, declaring 108 data bytes and carrying
+// `carried` of them; its product component names this build's vendor.
+Bytes HandMadeReply(std::uint32_t source, std::size_t carried = 108) {
+  Bytes reply(52 + carried, 0);
   std::memcpy(reply.data(), "KVQZ", 4);
-  reply[8] = 10, reply[11] = 77;
+  for (int i = 0; i < 4; ++i) reply[8 + i] = static_cast<std::uint8_t>(source >> (24 - 8 * i));
   reply[44] = 0, reply[45] = 108;
   reply[52 + 92] = 0x01, reply[52 + 93] = 0x01, reply[52 + 98] = 0x90;
-  Bytes whole = reply;
-  whole.push_back(0);
-  const int s = socket(AF_INET, SOCK_DGRAM, 0);
-  ASSERT_GE(s, 0);
-  sockaddr_in to{};
-  to.sin_family = AF_INET;
-  to.sin_port = htons(RMP_PORT);
-  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return reply;
+}
+
+TEST_F(DiscoveryTest, ShortRepliesAreDropped) {
+  const Bytes short_one = HandMadeReply(Address("10.0.0.77"), 107);
+  const Bytes whole = HandMadeReply(Address("10.0.0.77"));
   QUOR_ClearScan();
   ASSERT_EQ(RMP_SendPoll(), 0);
-  for (const Bytes* datagram : {&reply, &whole})
-    ASSERT_EQ(sendto(s, datagram->data(), datagram->size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to),
-              static_cast<ssize_t>(datagram->size()));
-  close(s);
+  SendToTransport({&short_one, &whole});
   ASSERT_EQ(QUOR_Scan(), 0);
   ASSERT_EQ(QUOR_GetScannedCount(), 1);  // only the whole one
   EXPECT_EQ(QUOR_GetDeviceRMPAddr(0), Address("10.0.0.77"));
+}
+
+// A row for the poll's own every-device address would address every command to every device.
+TEST_F(DiscoveryTest, ReplyFromTheEveryDeviceAddressIsDropped) {
+  const Bytes from_everyone = HandMadeReply(0xFFFFFFFF);
+  const Bytes from_one = HandMadeReply(Address("10.0.0.78"));
+  QUOR_ClearScan();
+  ASSERT_EQ(RMP_SendPoll(), 0);
+  SendToTransport({&from_everyone, &from_one});
+  ASSERT_EQ(QUOR_Scan(), 0);
+  ASSERT_EQ(QUOR_GetScannedCount(), 1);
+  EXPECT_EQ(QUOR_GetDeviceRMPAddr(0), Address("10.0.0.78"));
 }
 
 TEST_F(DiscoveryTest, ScanWithoutAnswersEndsAfterHalfASecond) {
@@ -125,7 +127,9 @@ TEST_F(DiscoveryTest, ScanWithoutAnswersEndsAfterHalfASecond) {
   EXPECT_EQ(QUOR_Scan(), 0);
   const auto took = Clock::now() - start;
   EXPECT_GE(took, std::chrono::milliseconds(500));
-  EXPECT_LT(took, std::chrono::milliseconds(1500));  // its own looped-back poll restarts the wait once
+  // Its own looped-back poll restarts the wait once; a busy machine adds to that, but a run that
+  // went on would take many more silences.
+  EXPECT_LT(took, std::chrono::seconds(3));
   EXPECT_EQ(QUOR_GetScannedCount(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "component_upload.h"
@@ -35,20 +36,14 @@ rf::Record Record(std::uint32_t address, std::uint8_t seed) {
 
 class FirmwareTest : public TransportTest {
  protected:
-  void StartDevice(json extra = json::object()) {
-    StartPeer({Device("10.0.0.2", extra)});
-    QUOR_ClearScan();
-    ASSERT_EQ(QUOR_Scan(), 0);
-    ASSERT_EQ(QUOR_GetScannedCount(), 1);
-  }
   std::vector<json> Images() {
-    peer_->WaitFor([&](const auto&) { return !peer_->Events("image").empty(); }, std::chrono::seconds(2));
+    peer_->WaitFor([&](const auto&) { return !peer_->Events("image").empty(); }, kPatience);
     return peer_->Events("image");
   }
 };
 
 TEST_F(FirmwareTest, ComponentFromAReleaseFileArrivesByteForByte) {
-  StartDevice();
+  StartListedDevice();
   const component main_image = rf::Software(SW_COMP_302_MAIN, SW_COPT_MAIN_NONE, 2, 32);
   rf::Release release;
   release.tree.comps = {main_image};
@@ -121,7 +116,7 @@ class QdFlashTest : public FirmwareTest {
 };
 
 TEST_F(QdFlashTest, ImageIsErasedFlashedAndFinalized) {
-  StartDevice({{"password", "pw"}});
+  StartListedDevice({{"password", "pw"}});
   qdfixture::Image image;
   image.code_blocks = 3;
   image.code_tail = Bytes(500, 0x77);
@@ -148,7 +143,7 @@ TEST_F(QdFlashTest, ImageIsErasedFlashedAndFinalized) {
 }
 
 TEST_F(QdFlashTest, ClosingTotalOffByOneSendsNoFinalize) {
-  StartDevice();
+  StartListedDevice();
   qdfixture::Image image;
   image.code_blocks = 2;
   image.closing_total = qdfixture::BlockChecksum(0) + qdfixture::BlockChecksum(1) + 1;
@@ -160,8 +155,13 @@ TEST_F(QdFlashTest, ClosingTotalOffByOneSendsNoFinalize) {
   int percent = 0;
   while (QUOR_ReadQDImageCodeBlock(block, &percent) == 0) ASSERT_EQ(QUOR_WriteFlashData(0, block), 0);
   EXPECT_EQ(QUOR_FinalizeQDImage(0), QD_TOTAL_MISMATCH);
+  Fence();
   for (const json& line : peer_->Journal()) EXPECT_NE(line.value("command", -1), 37);
-  EXPECT_EQ(Seen("data", 3).size(), 3u);  // the erase and two blocks
+  // The erase and two blocks; a retry (the same request again) counts once.
+  std::set<std::string> requests;
+  for (const json& line : peer_->Received("data"))
+    requests.insert(std::to_string(line.value("type", -1)) + ":" + line.value("hex", "").substr(2 * 32));
+  EXPECT_EQ(requests.size(), 3u);
 }
 
 }  // namespace

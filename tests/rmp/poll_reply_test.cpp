@@ -49,6 +49,10 @@ TEST(PollReply, LongFormGivesTheWholeRecord) {
 
 TEST(PollReply, FormsAndFilters) {
   Bytes trailing = PollReply(90, 200);
+  Bytes from_everyone = PollReply(108, 108);
+  from_everyone[8] = from_everyone[9] = from_everyone[10] = from_everyone[11] = 0xFF;
+  Bytes from_zero = PollReply(108, 108);
+  from_zero[8] = from_zero[9] = from_zero[10] = from_zero[11] = 0x00;
   struct Case {
     const char* what;
     Bytes datagram;
@@ -63,6 +67,8 @@ TEST(PollReply, FormsAndFilters) {
       {"declares 90 but carries 89", PollReply(90, 89), false},
       {"another data length", PollReply(100, 108), false},
       {"the utility's own poll", PollReply(0, 108), false},
+      {"from the every-device address 255.255.255.255", from_everyone, false},
+      {"from the address 0", from_zero, true},
       {"45 bytes", Bytes(45, 0), false},
       {"empty", Bytes{}, false},
   };

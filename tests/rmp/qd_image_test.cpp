@@ -113,6 +113,11 @@ TEST_F(QdImage, MissingAndNonRegularFiles) {
   EXPECT_EQ(QUOR_OpenQDImageFile(dir_.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                  nullptr),
             193);
+  const std::string pipe = (dir_ / "image.pipe").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(QUOR_OpenQDImageFile(pipe.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                 nullptr),
+            193);  // at once, without waiting for a writer
   Image empty;
   empty.truncate_to = 10;
   EXPECT_EQ(Open(empty), 195);  // shorter than the magic

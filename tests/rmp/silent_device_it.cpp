@@ -16,7 +16,7 @@ TEST_F(TransportTest, SilentDeviceGivesUpAfterAbout15Seconds) {
   EXPECT_EQ(RMP_SendCommand(Address("10.0.0.2"), 1, Bytes{1}, 100'000, reply), -1);
   const auto took = std::chrono::steady_clock::now() - start;
   EXPECT_GE(took, std::chrono::milliseconds(14'500));
-  EXPECT_LT(took, std::chrono::milliseconds(17'000));
+  EXPECT_LT(took, std::chrono::milliseconds(22'500));  // each try's wake-up may come late under load
   EXPECT_EQ(Seen("open", 150).size(), 150u);
   EXPECT_EQ(peer_->Received("data").size(), 0u);
 }

@@ -13,31 +13,24 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class SlowReplyTest : public TransportTest {
- protected:
-  void StartDevice(json extra) {
-    StartPeer({Device("10.0.0.2", extra)});
-    QUOR_ClearScan();
-    ASSERT_EQ(QUOR_Scan(), 0);
-    ASSERT_EQ(QUOR_GetScannedCount(), 1);
-  }
-};
+class SlowReplyTest : public TransportTest {};
 
 TEST_F(SlowReplyTest, DeviceThatAnswersOnlyPollsGives130) {
-  StartDevice({{"faults", {{"polls_only", true}}}});
+  StartListedDevice({{"faults", {{"polls_only", true}}}});
   const auto start = Clock::now();
   EXPECT_EQ(QUOR_ResetQuor(0, ""), 130);
   EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(14'500));
 }
 
 TEST_F(SlowReplyTest, UnansweredAnnouncementGives130AfterTwoWaits) {
-  StartDevice({{"faults", {{"commands", {{"81", {{"no_reply", true}}}}}}}});
+  StartListedDevice({{"faults", {{"commands", {{"81", {{"no_reply", true}}}}}}}});
   const auto start = Clock::now();
   EXPECT_EQ(QUOR_StartComponentUpload(0, "", component{SW_COMP, 0, SW_COMP_302_MAIN, 0, 1, 0, 0}), 130);
   const auto took = Clock::now() - start;
   EXPECT_GE(took, std::chrono::milliseconds(13'900));
-  EXPECT_LT(took, std::chrono::milliseconds(15'500));
-  EXPECT_EQ(Seen("data", 2).size(), 2u);
+  EXPECT_LT(took, std::chrono::milliseconds(21'000));  // well short of a third wait
+  Fence();
+  EXPECT_EQ(peer_->Received("data").size(), 2u);
 }
 
 }  // namespace

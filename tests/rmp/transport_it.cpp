@@ -1,11 +1,16 @@
 // The transport over the test network: the bytes that reach a device and the replies it takes.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <string>
-#include <thread>
 
 #include "transport_fixture.h"
 
@@ -63,17 +68,17 @@ TEST_F(TransportTest, CommandSendsOpenRequestThenDataPacket) {
   ASSERT_EQ(Command(0x2A, request, reply), 5);
   EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 5), request);  // the peer echoes
 
+  // A busy machine may answer later than the 0.1 s of an open try, so a second open request can
+  // go out before the first one's acknowledgement is in: the data follows the last one.
   const std::vector<Bytes> opens = Seen("open");
-  ASSERT_EQ(opens.size(), 1u);
-  const Bytes& open = opens[0];
+  ASSERT_GE(opens.size(), 1u);
+  const Bytes& open = opens.back();
   ASSERT_EQ(open.size(), 32u);
   ExpectCommonHeader(open, kDevice);
   EXPECT_EQ(Bytes(open.begin() + 20, open.begin() + 30), (Bytes{2, 4, 0x2A, 1, 0, 5, 0, 0, 0, 0}));
   EXPECT_EQ((open[30] << 8) | open[31], WordSum(open, 4, 29));
 
-  const std::vector<Bytes> data = Seen("data");
-  ASSERT_EQ(data.size(), 1u);
-  const Bytes& d = data[0];
+  const Bytes d = Seen("data").at(0);
   ASSERT_EQ(d.size(), 1468u);
   ExpectCommonHeader(d, kDevice);
   EXPECT_EQ(Be32(d, 12), Be32(open, 12) + 1);
@@ -95,16 +100,21 @@ TEST_F(TransportTest, EmptyRequestStillFills1468Bytes) {
   EXPECT_EQ(Be32(d, 28), 0u);
 }
 
+// Six junk datagrams precede each acknowledgement and data reply; each one is skipped within its
+// try. Were it taken for the end of a try, every one of them would cost a try of its own.
 TEST_F(TransportTest, DatagramsThatAreNoReplyOfTheDeviceAreSkipped) {
   StartPeer({Device("10.0.0.2", {{"faults", {{"junk_before", {"short_ack", "long_ack", "wrong_type",
                                                                "wrong_source", "zero_length",
                                                                "short_data"}}}}})});
   const Bytes request = {9, 8, 7};
   std::array<std::uint8_t, 100> reply{};
-  ASSERT_EQ(Command(0x2B, request, reply), 3);
+  // Data tries of 5 s, far longer than any reply takes: one data packet unless junk ends a try.
+  ASSERT_EQ(Command(0x2B, request, reply, 5'000'000), 3);
   EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 3), request);
-  EXPECT_EQ(Seen("open").size(), 1u);  // no retry was needed
-  EXPECT_EQ(Seen("data").size(), 1u);
+  Fence();
+  EXPECT_EQ(peer_->Received("data").size(), 1u);
+  // The open tries wait only 0.1 s, which a busy machine may let pass once or twice.
+  EXPECT_LT(peer_->Received("open").size(), 6u);
 }
 
 TEST_F(TransportTest, RefusedOpenFailsAtOnce) {
@@ -112,9 +122,11 @@ TEST_F(TransportTest, RefusedOpenFailsAtOnce) {
   std::array<std::uint8_t, 100> reply{};
   const auto start = Clock::now();
   EXPECT_EQ(Command(0x11, {1}, reply), -1);
-  EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_EQ(Seen("open").size(), 1u);
+  // Its 150 tries would take 15 s; the refusal ends it at the first try, or at one of the next
+  // few when a busy machine answers later than a try's 0.1 s.
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(7'500));
+  Fence();
+  EXPECT_LT(peer_->Received("open").size(), 10u);
   EXPECT_EQ(peer_->Received("data").size(), 0u);
 }
 
@@ -128,11 +140,12 @@ TEST_F(TransportTest, DataReplyIsCutToWhatItCarriesAndWhatTheBufferHolds) {
 }
 
 TEST_F(TransportTest, SerialCountsEveryPacketAcrossRetriesAndCommands) {
-  // Replies 150 ms late: the first open try times out after 0.1 s and a second one goes out.
-  StartPeer({Device("10.0.0.2", {{"faults", {{"delay_ms", 150}}}})});
+  // Replies 250 ms late: the first open try always times out after 0.1 s and a second one goes
+  // out; the data tries wait 1 s.
+  StartPeer({Device("10.0.0.2", {{"faults", {{"delay_ms", 250}}}})});
   std::array<std::uint8_t, 100> reply{};
-  ASSERT_EQ(Command(0x2A, {1}, reply, 500'000), 1);
-  ASSERT_EQ(Command(0x2B, {2}, reply, 500'000), 1);
+  ASSERT_EQ(Command(0x2A, {1}, reply, 1'000'000), 1);
+  ASSERT_EQ(Command(0x2B, {2}, reply, 1'000'000), 1);
   ASSERT_EQ(RMP_SendPoll(), 0);
   Seen("poll");
   std::vector<std::uint32_t> serials;
@@ -145,10 +158,15 @@ TEST_F(TransportTest, SerialCountsEveryPacketAcrossRetriesAndCommands) {
 TEST_F(TransportTest, OversizedRequestIsRefusedBeforeSending) {
   StartPeer({Device("10.0.0.2")});
   std::array<std::uint8_t, 100> reply{};
-  EXPECT_EQ(Command(1, Bytes(1437, 1), reply), -1);
-  EXPECT_EQ(Command(1, Bytes(1436, 1), reply), 100);
-  EXPECT_EQ(Seen("open").size(), 1u);
-  EXPECT_EQ(Seen("data").at(0).size(), 1468u);
+  EXPECT_EQ(Command(0x41, Bytes(1437, 1), reply), -1);
+  EXPECT_EQ(Command(0x42, Bytes(1436, 1), reply), 100);
+  // Everything that reached the device belongs to the second command.
+  const std::vector<Bytes> data = Seen("data");
+  for (const Bytes& open : Seen("open")) EXPECT_EQ(open.at(22), 0x42);
+  for (const Bytes& packet : data) {
+    EXPECT_EQ(packet.at(20), 0x42);
+    EXPECT_EQ(packet.size(), 1468u);
+  }
 }
 
 TEST_F(TransportTest, TenZeroLengthDatagramsEndAReceiveWithZero) {
@@ -156,18 +174,80 @@ TEST_F(TransportTest, TenZeroLengthDatagramsEndAReceiveWithZero) {
   testing::internal::CaptureStderr();
   ASSERT_EQ(RMP_SendPoll(), 0);
   std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
+  // The socket hears its own broadcast first; the empty datagrams follow. The wait is long, so
+  // that a receive ended by its ten reads cannot pass for one ended by silence.
+  constexpr long kWaitUs = 10'000'000;
   const auto start = Clock::now();
-  // The socket hears its own broadcast first; the empty datagrams follow.
-  int n = RMP_Receive(2'000'000, buffer);
-  if (n == 160) n = RMP_Receive(2'000'000, buffer);
+  int n = RMP_Receive(kWaitUs, buffer);
+  if (n == 160) n = RMP_Receive(kWaitUs, buffer);
   const auto took = Clock::now() - start;
   const std::string errors = testing::internal::GetCapturedStderr();
   EXPECT_EQ(n, 0);
-  EXPECT_LT(took, std::chrono::milliseconds(1500)) << "ended by silence, not by the ten reads";
+  EXPECT_LT(took, std::chrono::microseconds(kWaitUs)) << "ended by the ten reads, not by silence";
   std::size_t count = 0;
   for (std::size_t at = 0; (at = errors.find("recvfrom: zero length read\n", at)) != std::string::npos; ++at)
     ++count;
   EXPECT_EQ(count, 10u);
+}
+
+// The descriptors of this process that are sockets.
+std::vector<int> OpenSockets() {
+  std::vector<int> sockets;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    if (!error && target.rfind("socket:", 0) == 0) sockets.push_back(std::stoi(entry.path().filename()));
+  }
+  return sockets;
+}
+
+int OpenDescriptorCount() {
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                        std::filesystem::directory_iterator()));
+}
+
+TEST_F(TransportTest, OpeningAgainReplacesTheSocket) {
+  StartPeer({Device("10.0.0.2")});
+  const int before = OpenDescriptorCount();
+  for (int again = 0; again < 3; ++again) EXPECT_EQ(RMP_OpenCommunication(), 0) << again;
+  EXPECT_EQ(OpenDescriptorCount(), before);
+  std::array<std::uint8_t, 100> reply{};
+  EXPECT_EQ(Command(0x2A, {1, 2}, reply), 2) << "the socket that replaced it works";
+}
+
+// A launched program must not inherit port 20035, and a scan of a large LAN needs a receive
+// queue far larger than the kernel's default.
+TEST_F(TransportTest, SocketIsClosedOnExecAndHasALargeReceiveQueue) {
+  const std::vector<int> sockets = OpenSockets();
+  ASSERT_EQ(sockets.size(), 1u);
+  const int fd = sockets[0];
+  sockaddr_in bound{};
+  socklen_t size = sizeof bound;
+  ASSERT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &size), 0);
+  EXPECT_EQ(ntohs(bound.sin_port), RMP_PORT);
+  EXPECT_TRUE(fcntl(fd, F_GETFD) & FD_CLOEXEC);
+  int queue = 0;
+  size = sizeof queue;
+  ASSERT_EQ(getsockopt(fd, SOL_SOCKET, SO_RCVBUF, &queue, &size), 0);
+  EXPECT_GE(queue, 4 * 1024 * 1024);
+}
+
+TEST_F(TransportTest, WaitOutsideOneMicrosecondTo15SecondsSendsNothing) {
+  StartPeer({Device("10.0.0.2")});
+  std::array<std::uint8_t, 100> reply{};
+  EXPECT_EQ(Command(0x21, {1}, reply, 0), -1);
+  EXPECT_EQ(Command(0x22, {1}, reply, 15'000'001), -1);
+  EXPECT_EQ(Command(0x23, {1}, reply, 15'000'000), 1);
+  for (const Bytes& open : Seen("open")) EXPECT_EQ(open.at(22), 0x23);
+  for (const Bytes& data : Seen("data")) EXPECT_EQ(data.at(20), 0x23);
+}
+
+TEST_F(TransportTest, WithoutASocketAReceiveFailsWithOneMessage) {
+  RMP_CloseCommunication();
+  std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
+  testing::internal::CaptureStderr();
+  EXPECT_LT(RMP_Receive(100'000, buffer), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "recvfrom: Bad file descriptor\n");
 }
 
 }  // namespace

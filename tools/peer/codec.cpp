@@ -169,4 +169,16 @@ bool Readdress(std::span<std::uint8_t> packet, std::uint32_t destination, std::u
   return RefreshHeaderChecksum(packet);
 }
 
+void SpoilChecksums(std::span<std::uint8_t> packet) {
+  const auto extension_length = LoadU8(packet, offset::extension_length);
+  const auto type = LoadU8(packet, offset::type);
+  if (!extension_length || !type) return;
+  const std::size_t end = HeaderEnd(*extension_length);
+  if (const auto sum = LoadBe16(packet, end + kHeaderSumOffsetFromEnd))
+    StoreBe16(packet, end + kHeaderSumOffsetFromEnd, static_cast<std::uint16_t>(*sum + 1));
+  if (!HasDataChecksum(*type)) return;
+  if (const auto sum = LoadBe32(packet, end + kDataSumOffsetFromEnd))
+    StoreBe32(packet, end + kDataSumOffsetFromEnd, *sum + 1);
+}
+
 }  // namespace peer

@@ -128,4 +128,8 @@ bool Readdress(std::span<std::uint8_t> packet, std::uint32_t destination, std::u
 // Sums the header of a built packet again after one of its fields was patched.
 bool RefreshHeaderChecksum(std::span<std::uint8_t> packet);
 
+// Adds one to the header checksum of a built packet and, where it has one, to its data checksum:
+// a packet that a receiver checking them would refuse.
+void SpoilChecksums(std::span<std::uint8_t> packet);
+
 }  // namespace peer

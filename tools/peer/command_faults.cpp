@@ -58,15 +58,25 @@ bool ReadNoReply(const json& value, KnobSpec& knob, ConfigError& error) {
   return true;
 }
 
+// As long as the longest delay of a whole device.
+constexpr std::int64_t kMaxLateMs = 600'000;
+
+bool ReadLate(const json& value, KnobSpec& knob, ConfigError& error) {
+  knob.fault.effect = CommandFault::Effect::late;
+  ++knob.effects;
+  return ReadMilliseconds(value, 1, kMaxLateMs, knob.fault.late, error);
+}
+
 bool ReadFrom(const json& value, KnobSpec& knob, ConfigError& error) {
   return ReadIntegerAs(value, knob.fault.from, error, 1);
 }
 
-constexpr std::array<FieldRule<KnobSpec>, 5> kKnobRules = {{
+constexpr std::array<FieldRule<KnobSpec>, 6> kKnobRules = {{
     {"status", ReadStatus},
     {"reply", ReadReply},
     {"length", ReadLength},
     {"no_reply", ReadNoReply},
+    {"late_ms", ReadLate},
     {"from", ReadFrom},
 }};
 
@@ -91,7 +101,8 @@ bool ReadCommandFaults(const json& value, std::vector<CommandFault>& faults, Con
     knob.fault.code = *code;
     const bool read = ReadFields<KnobSpec>(knob_value, kKnobRules, knob, error) &&
                       (knob.effects == 1 ||
-                       Fail(error, "expected exactly one of status, reply, length and no_reply"));
+                       Fail(error,
+                            "expected exactly one of status, reply, length, no_reply and late_ms"));
     if (!read) {
       error.Under(key);
       return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -19,6 +20,7 @@ struct CommandReply {
   bool unanswered = false;         // no reply at all, to the request or its retries
   bool restart = false;            // the device goes down for its restart time after replying
   std::optional<KeptImage> image;  // firmware the command finished receiving
+  std::chrono::milliseconds held{0};  // a late_ms knob: the reply leaves that much later
 };
 
 // A reply of these bytes, and a reply of one status byte.

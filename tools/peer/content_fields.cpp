@@ -70,10 +70,7 @@ bool ReadRadioType(const json& value, DeviceContent& content, ConfigError& error
 }
 
 bool ReadRestartDown(const json& value, DeviceContent& content, ConfigError& error) {
-  std::int64_t ms = 0;
-  if (!ReadInteger(value, 0, kMaxRestartDownMs, ms, error)) return false;
-  content.restart_down = std::chrono::milliseconds(ms);
-  return true;
+  return ReadMilliseconds(value, 0, kMaxRestartDownMs, content.restart_down, error);
 }
 
 template <LogKind Kind>

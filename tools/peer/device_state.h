@@ -21,6 +21,8 @@ struct Session {
   std::uint8_t command = 0;
   std::optional<std::vector<std::uint8_t>> answered_request;
   std::optional<std::vector<std::uint8_t>> reply;  // none: the request went unanswered
+  // A reply held back by a late_ms knob leaves then; its retries get none before.
+  std::optional<Clock::time_point> held_until;
 };
 
 struct ComponentUpload {
@@ -57,6 +59,7 @@ struct DeviceState {
   bool event_log_cleared = false;
   std::optional<Clock::time_point> down_until;  // restarting until then
   bool silenced = false;                        // silent_after_records was reached
+  bool junk_streaming = false;                  // its junk_stream has begun
   std::map<std::uint8_t, std::uint32_t> runs;   // requests run per command code
   FirmwareState firmware;
 };

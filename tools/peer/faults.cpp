@@ -14,6 +14,19 @@ using nlohmann::json;
 // Long enough for any test of a requester's waits, short enough to catch a unit mix-up.
 constexpr std::int64_t kMaxDelayMs = 600'000;
 constexpr std::int64_t kMaxZeroLengthDatagrams = 1'000;
+// The largest UDP payload: a poll reply may be cut to nothing or padded to that.
+constexpr std::int64_t kMaxDatagram = 65'507;
+constexpr std::int64_t kMaxStreamIntervalMs = 60'000;
+constexpr char kJunkKinds[] =
+    "expected one of short_ack, long_ack, wrong_type, wrong_source, zero_length, short_data";
+
+bool ReadJunkKind(const json& value, JunkKind& kind, ConfigError& error) {
+  const auto named =
+      value.is_string() ? JunkKindNamed(value.get_ref<const std::string&>()) : std::nullopt;
+  if (!named) return Fail(error, kJunkKinds);
+  kind = *named;
+  return true;
+}
 
 bool ReadRefusal(const json& value, Faults& faults, ConfigError& error) {
   if (!value.is_array() || value.size() != 2)
@@ -32,17 +45,38 @@ bool ReadRefusal(const json& value, Faults& faults, ConfigError& error) {
 bool ReadJunk(const json& value, Faults& faults, ConfigError& error) {
   if (!value.is_array()) return Fail(error, "expected a list of junk kinds");
   for (std::size_t i = 0; i < value.size(); ++i) {
-    const auto kind =
-        value[i].is_string() ? JunkKindNamed(value[i].get_ref<const std::string&>()) : std::nullopt;
-    if (!kind) {
+    if (!ReadJunkKind(value[i], faults.junk_before.emplace_back(), error)) {
       error.UnderIndex(i);
-      return Fail(
-          error,
-          "expected one of short_ack, long_ack, wrong_type, wrong_source, zero_length, short_data");
+      return false;
     }
-    faults.junk_before.push_back(*kind);
   }
   return true;
+}
+
+bool ReadStreamKind(const json& value, JunkStream& stream, ConfigError& error) {
+  return ReadJunkKind(value, stream.kind, error);
+}
+
+bool ReadStreamInterval(const json& value, JunkStream& stream, ConfigError& error) {
+  return ReadMilliseconds(value, 1, kMaxStreamIntervalMs, stream.every, error);
+}
+
+constexpr std::array<FieldRule<JunkStream>, 2> kStreamRules = {{
+    {"kind", ReadStreamKind},
+    {"every_ms", ReadStreamInterval},
+}};
+
+bool ReadJunkStream(const json& value, Faults& faults, ConfigError& error) {
+  JunkStream stream;
+  if (!ReadFields<JunkStream>(value, kStreamRules, stream, error)) return false;
+  if (!value.contains("kind") || !value.contains("every_ms"))
+    return Fail(error, "expected both kind and every_ms");
+  faults.junk_stream = stream;
+  return true;
+}
+
+bool ReadPollReplySize(const json& value, Faults& faults, ConfigError& error) {
+  return ReadIntegerAs(value, faults.poll_reply_size.emplace(), error, 0, kMaxDatagram);
 }
 
 template <bool Faults::*Flag>
@@ -55,10 +89,7 @@ bool ReadDropFraction(const json& value, Faults& faults, ConfigError& error) {
 }
 
 bool ReadDelay(const json& value, Faults& faults, ConfigError& error) {
-  std::int64_t ms = 0;
-  if (!ReadInteger(value, 0, kMaxDelayMs, ms, error)) return false;
-  faults.delay = std::chrono::milliseconds(ms);
-  return true;
+  return ReadMilliseconds(value, 0, kMaxDelayMs, faults.delay, error);
 }
 
 bool ReadZeroLengthOnPoll(const json& value, Faults& faults, ConfigError& error) {
@@ -81,7 +112,7 @@ bool ReadSilentAfterRecords(const json& value, Faults& faults, ConfigError& erro
   return ReadIntegerAs(value, faults.silent_after_records.emplace(), error, 1);
 }
 
-constexpr std::array<FieldRule<Faults>, 12> kFaultRules = {{
+constexpr std::array<FieldRule<Faults>, 15> kFaultRules = {{
     {"silent", ReadFaultFlag<&Faults::silent>},
     {"polls_only", ReadFaultFlag<&Faults::polls_only>},
     {"refuse_open", ReadRefusal},
@@ -94,6 +125,9 @@ constexpr std::array<FieldRule<Faults>, 12> kFaultRules = {{
     {"data_reply_size", ReadDataReplySize},
     {"commands", ReadPerCommand},
     {"silent_after_records", ReadSilentAfterRecords},
+    {"junk_stream", ReadJunkStream},
+    {"poll_reply_size", ReadPollReplySize},
+    {"bad_checksums", ReadFaultFlag<&Faults::bad_checksums>},
 }};
 
 }  // namespace

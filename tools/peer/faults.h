@@ -18,6 +18,12 @@ namespace peer {
 // Datagrams sent just before an open acknowledgement or a data reply.
 enum class JunkKind { short_ack, long_ack, wrong_type, wrong_source, zero_length, short_data };
 
+// A junk datagram sent again and again, as a hostile or noisy host on the LAN would.
+struct JunkStream {
+  JunkKind kind = JunkKind::short_ack;
+  std::chrono::milliseconds every{0};
+};
+
 struct Faults {
   // Answers nothing.
   bool silent = false;
@@ -43,6 +49,12 @@ struct Faults {
   std::vector<CommandFault> commands;
   // Answers the first n component records, then nothing at all until the peer stops.
   std::optional<std::uint32_t> silent_after_records;
+  // From the first packet the device receives on, to that packet's sender until the peer stops.
+  std::optional<JunkStream> junk_stream;
+  // The poll reply cut or zero-padded to this many bytes.
+  std::optional<std::size_t> poll_reply_size;
+  // Every reply of the device's own carries header and data checksums one off.
+  bool bad_checksums = false;
 };
 
 // Reads the "faults" object of a device.

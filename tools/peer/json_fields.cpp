@@ -52,6 +52,14 @@ bool ReadInteger(const nlohmann::json& value, std::int64_t low, std::int64_t hig
   return true;
 }
 
+bool ReadMilliseconds(const nlohmann::json& value, std::int64_t low, std::int64_t high,
+                      std::chrono::milliseconds& out, ConfigError& error) {
+  std::int64_t ms = 0;
+  if (!ReadInteger(value, low, high, ms, error)) return false;
+  out = std::chrono::milliseconds(ms);
+  return true;
+}
+
 bool ReadFraction(const nlohmann::json& value, double& out, ConfigError& error) {
   if (!value.is_number()) return Fail(error, "expected a number from 0 to 1");
   out = value.get<double>();

@@ -2,6 +2,7 @@
 // offending value ("devices[2].faults.delay_ms: ..."). No exceptions: every reader returns a bool.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -58,6 +59,9 @@ bool ReadFlag(const nlohmann::json& value, bool& out, ConfigError& error);
 bool ReadInteger(const nlohmann::json& value, std::int64_t low, std::int64_t high,
                  std::int64_t& out, ConfigError& error);
 bool ReadFraction(const nlohmann::json& value, double& out, ConfigError& error);  // 0 to 1
+// A whole number of milliseconds from `low` to `high`.
+bool ReadMilliseconds(const nlohmann::json& value, std::int64_t low, std::int64_t high,
+                      std::chrono::milliseconds& out, ConfigError& error);
 // A string of at most `max_bytes` bytes without NUL characters.
 bool ReadText(const nlohmann::json& value, std::size_t max_bytes, std::string& out,
               ConfigError& error);

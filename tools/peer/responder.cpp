@@ -14,11 +14,12 @@
 namespace peer {
 namespace {
 
-constexpr std::array<std::string_view, 15> kOutcomeNames = {
+constexpr std::array<std::string_view, 16> kOutcomeNames = {
     "answered",       "refused",      "unanswered", "malformed",     "bad_magic",
     "bad_header_sum", "bad_data_sum", "no_device",  "not_a_request", "silent",
-    "dropped",        "polls_only",   "no_session", "no_data_reply", "restarting"};
-static_assert(kOutcomeNames.size() == static_cast<std::size_t>(Outcome::restarting) + 1);
+    "dropped",        "polls_only",   "no_session", "no_data_reply", "restarting",
+    "held"};
+static_assert(kOutcomeNames.size() == static_cast<std::size_t>(Outcome::held) + 1);
 
 constexpr std::uint8_t kAccepted[2] = {1, 0};
 
@@ -43,11 +44,20 @@ ReplyAddressing AddressingFor(const DeviceState& device, const FixedHeader& requ
       .requester = request.source, .device = device.config.rmp_address, .serial = request.serial};
 }
 
+// What the device itself sends, spoiled as its bad_checksums knob says.
+std::vector<std::uint8_t> AsSent(const DeviceState& device, std::vector<std::uint8_t> datagram) {
+  if (device.config.faults.bad_checksums) SpoilChecksums(datagram);
+  return datagram;
+}
+
 // The junk the device is told to send first, then the real reply.
 Reply WithJunk(const DeviceState& device, const FixedHeader& request,
                std::vector<std::uint8_t> real) {
-  Reply reply{
-      .device = device.config.rmp_address, .delay = device.config.faults.delay, .datagrams = {}};
+  real = AsSent(device, std::move(real));
+  Reply reply{.device = device.config.rmp_address,
+              .delay = device.config.faults.delay,
+              .datagrams = {},
+              .late_command = std::nullopt};
   const std::vector<JunkKind>& junk = device.config.faults.junk_before;
   if (!junk.empty()) {
     const std::vector<std::uint8_t> accepting_ack =
@@ -60,18 +70,23 @@ Reply WithJunk(const DeviceState& device, const FixedHeader& request,
 
 Reply PollReplyOf(const DeviceState& device, const FixedHeader& request) {
   const Faults& faults = device.config.faults;
-  Reply reply{.device = device.config.rmp_address, .delay = faults.delay, .datagrams = {}};
+  Reply reply{.device = device.config.rmp_address,
+              .delay = faults.delay,
+              .datagrams = {},
+              .late_command = std::nullopt};
   if (faults.zero_length_on_poll > 0) {
     reply.datagrams.assign(faults.zero_length_on_poll, {});
     return reply;
   }
   std::vector<std::uint8_t> datagram = device.poll_reply;
   Readdress(datagram, request.source, request.serial);
+  datagram = AsSent(device, std::move(datagram));
+  if (faults.poll_reply_size) datagram.resize(*faults.poll_reply_size, 0);
   reply.datagrams.push_back(std::move(datagram));
   return reply;
 }
 
-Response Ignored(Outcome why) { return {why, {}, {}}; }
+Response Ignored(Outcome why) { return {why, {}, {}, {}}; }
 
 // The reply under a per-command knob: the knob's bytes or none at all instead of running the
 // command, or the command's own reply cut or padded.
@@ -82,6 +97,10 @@ CommandReply Faulted(const CommandFault& fault, const std::function<CommandReply
       return DataReply(fault.reply);
     case CommandFault::Effect::no_reply:
       reply.unanswered = true;
+      return reply;
+    case CommandFault::Effect::late:
+      reply = run();
+      reply.held = fault.late;
       return reply;
     case CommandFault::Effect::length:
       reply = run();
@@ -120,7 +139,22 @@ Response Responder::Handle(const DecodedPacket& packet, Clock::time_point now) {
   if (kind == PacketKind::poll && header.destination == kEveryone) return PollEveryone(header, now);
   const auto found = by_address_.find(header.destination);
   if (found == by_address_.end()) return Ignored(Outcome::no_device);
-  return Addressed(devices_[found->second], kind, packet, now);
+  DeviceState& device = devices_[found->second];
+  Response response = Addressed(device, kind, packet, now);
+  StartJunkStream(device, header, response);
+  return response;
+}
+
+void Responder::StartJunkStream(DeviceState& device, const FixedHeader& request,
+                                Response& response) {
+  const std::optional<JunkStream>& stream = device.config.faults.junk_stream;
+  if (!stream || device.junk_streaming) return;
+  device.junk_streaming = true;
+  // The ack-shaped kinds reshape the device's accepting acknowledgement, and so do the others.
+  const std::vector<std::uint8_t> ack =
+      BuildOpenAck(AddressingFor(device, request), kAccepted[0], kAccepted[1]);
+  response.streams.push_back(
+      {device.config.rmp_address, MakeJunk(stream->kind, ack, ack), stream->every});
 }
 
 bool Responder::Drops(DeviceState& device) {
@@ -131,9 +165,11 @@ bool Responder::Drops(DeviceState& device) {
 Response Responder::PollEveryone(const FixedHeader& request, Clock::time_point now) {
   Response response;
   response.replies.reserve(devices_.size());
-  for (DeviceState& device : devices_)
+  for (DeviceState& device : devices_) {
+    StartJunkStream(device, request, response);
     if (!device.config.faults.silent && !device.silenced && IsUp(device, now) && !Drops(device))
       response.replies.push_back(PollReplyOf(device, request));
+  }
   response.outcome = response.replies.empty() ? Outcome::unanswered : Outcome::answered;
   return response;
 }
@@ -145,7 +181,7 @@ Response Responder::Addressed(DeviceState& device, PacketKind kind, const Decode
   if (!IsUp(device, now)) return Ignored(Outcome::restarting);
   if (Drops(device)) return Ignored(Outcome::dropped);
   if (kind == PacketKind::poll)
-    return {Outcome::answered, {PollReplyOf(device, *packet.header)}, {}};
+    return {Outcome::answered, {PollReplyOf(device, *packet.header)}, {}, {}};
   if (faults.polls_only) return Ignored(Outcome::polls_only);
   return kind == PacketKind::open ? Open(device, packet) : Data(device, packet, now);
 }
@@ -160,12 +196,14 @@ Response Responder::Open(DeviceState& device, const DecodedPacket& packet) {
     device.session = Session{.requester = request.source,
                              .command = packet.extension[0],
                              .answered_request = {},
-                             .reply = {}};
+                             .reply = {},
+                             .held_until = {}};
   const std::array<std::uint8_t, 2> answer =
       refusal.value_or(std::array<std::uint8_t, 2>{kAccepted[0], kAccepted[1]});
   return {refusal ? Outcome::refused : Outcome::answered,
           {WithJunk(device, request,
                     BuildOpenAck(AddressingFor(device, request), answer[0], answer[1]))},
+          {},
           {}};
 }
 
@@ -177,13 +215,13 @@ CommandReply Responder::Run(DeviceState& device, std::uint8_t code,
   return fault ? Faulted(*fault, command) : command();
 }
 
-std::optional<std::vector<std::uint8_t>> Responder::Answer(DeviceState& device,
-                                                           std::span<const std::uint8_t> request,
-                                                           Clock::time_point now,
-                                                           Response& response) {
+Responder::Answered Responder::Answer(DeviceState& device, std::span<const std::uint8_t> request,
+                                     Clock::time_point now, Response& response) {
   const Session& session = *device.session;
-  if (session.answered_request && std::ranges::equal(*session.answered_request, request))
-    return session.reply;
+  if (session.answered_request && std::ranges::equal(*session.answered_request, request)) {
+    if (session.held_until && now < *session.held_until) return {std::nullopt, {}, true};
+    return {session.reply, {}, false};
+  }
   CommandReply reply = Run(device, session.command, request);
   if (reply.image) response.images.push_back(std::move(*reply.image));
   std::optional<std::vector<std::uint8_t>> data;
@@ -193,8 +231,10 @@ std::optional<std::vector<std::uint8_t>> Responder::Answer(DeviceState& device,
   } else {
     device.session->answered_request.emplace(request.begin(), request.end());
     device.session->reply = data;
+    device.session->held_until.reset();
+    if (reply.held.count() > 0) device.session->held_until = now + reply.held;
   }
-  return data;
+  return {std::move(data), reply.held, false};
 }
 
 Response Responder::Data(DeviceState& device, const DecodedPacket& packet, Clock::time_point now) {
@@ -206,17 +246,23 @@ Response Responder::Data(DeviceState& device, const DecodedPacket& packet, Clock
   if (faults.no_data_reply) return Ignored(Outcome::no_data_reply);
 
   Response response;
-  std::optional<std::vector<std::uint8_t>> data = Answer(device, packet.data, now, response);
+  Answered answered = Answer(device, packet.data, now, response);
+  std::optional<std::vector<std::uint8_t>>& data = answered.data;
   if (!data) {
-    response.outcome = Outcome::no_data_reply;
+    response.outcome = answered.retry_held ? Outcome::held : Outcome::no_data_reply;
     return response;
   }
   if (faults.data_reply_size) data->resize(*faults.data_reply_size, 0);
   const std::size_t declared =
       std::min<std::size_t>(data->size() + faults.data_declared_extra, 0xFFFF);
-  response.replies.push_back(WithJunk(
+  Reply reply = WithJunk(
       device, request,
-      BuildDataReply(AddressingFor(device, request), *data, static_cast<std::uint16_t>(declared))));
+      BuildDataReply(AddressingFor(device, request), *data, static_cast<std::uint16_t>(declared)));
+  if (answered.held.count() > 0) {
+    reply.delay += answered.held;
+    reply.late_command = request.type;
+  }
+  response.replies.push_back(std::move(reply));
   return response;
 }
 

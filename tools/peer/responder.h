@@ -37,6 +37,7 @@ enum class Outcome {
   no_session,  // data packet without an accepted open request of that command from that source
   no_data_reply,
   restarting,  // the device is down after a restart
+  held,        // a retry of a request whose reply a late_ms knob still holds back
 };
 
 std::string_view OutcomeName(Outcome outcome);
@@ -46,12 +47,23 @@ struct Reply {
   std::uint32_t device = 0;
   std::chrono::milliseconds delay{0};
   std::vector<std::vector<std::uint8_t>> datagrams;
+  // The command whose reply a late_ms knob held back; the journal tells when it leaves.
+  std::optional<std::uint8_t> late_command;
+};
+
+// A junk datagram that one device sends to the packet's sender every `every`, until the peer
+// stops.
+struct JunkStreamStart {
+  std::uint32_t device = 0;
+  std::vector<std::uint8_t> datagram;
+  std::chrono::milliseconds every{0};
 };
 
 struct Response {
   Outcome outcome = Outcome::answered;
   std::vector<Reply> replies;
   std::vector<KeptImage> images;
+  std::vector<JunkStreamStart> streams;
 };
 
 class Responder {
@@ -70,10 +82,15 @@ class Responder {
                      Clock::time_point now);
   Response Open(DeviceState& device, const DecodedPacket& packet);
   Response Data(DeviceState& device, const DecodedPacket& packet, Clock::time_point now);
-  // The reply data, or none for a request left unanswered.
-  std::optional<std::vector<std::uint8_t>> Answer(DeviceState& device,
-                                                  std::span<const std::uint8_t> request,
-                                                  Clock::time_point now, Response& response);
+  struct Answered {
+    std::optional<std::vector<std::uint8_t>> data;  // none: no reply
+    std::chrono::milliseconds held{0};              // how long a late_ms knob holds it back
+    bool retry_held = false;  // a retry while the first reply is still held back
+  };
+  Answered Answer(DeviceState& device, std::span<const std::uint8_t> request, Clock::time_point now,
+                  Response& response);
+  // The device's junk_stream, once: from its first packet on.
+  void StartJunkStream(DeviceState& device, const FixedHeader& request, Response& response);
   CommandReply Run(DeviceState& device, std::uint8_t code, std::span<const std::uint8_t> request);
   bool Drops(DeviceState& device);
 

@@ -80,6 +80,8 @@ void Server::OnDatagram(const Datagram& datagram) {
       DatagramLine(SecondsSinceStart(received), AddressText(datagram.from), packet, response));
   KeepImages(response.images, received);
 
+  StartJunkStreams(response.streams, datagram.from, received);
+
   std::vector<Outgoing> now;
   std::size_t answering_now = 0;
   for (Reply& reply : response.replies) {
@@ -88,7 +90,12 @@ void Server::OnDatagram(const Datagram& datagram) {
     for (std::vector<std::uint8_t>& bytes : reply.datagrams)
       outgoing.push_back({datagram.from, std::move(bytes)});
     if (reply.delay.count() > 0) {
-      timers_.Add(received + reply.delay, std::move(outgoing));
+      std::optional<nlohmann::json> note;
+      if (reply.late_command)
+        note = nlohmann::json{{"event", "late_reply"},
+                              {"device", reply.device},
+                              {"command", *reply.late_command}};
+      timers_.Add(received + reply.delay, std::move(outgoing), std::move(note));
       continue;
     }
     ++answering_now;
@@ -115,9 +122,27 @@ void Server::KeepImages(const std::vector<KeptImage>& images, Clock::time_point 
   }
 }
 
+void Server::StartJunkStreams(std::vector<JunkStreamStart>& streams, const sockaddr_in& to,
+                              Clock::time_point received) {
+  for (JunkStreamStart& stream : streams) {
+    journal_.Write({{"event", "junk_stream"},
+                    {"t", SecondsSinceStart(received)},
+                    {"device", stream.device},
+                    {"to", AddressText(to)},
+                    {"every_ms", stream.every.count()}});
+    timers_.AddRepeating(received + stream.every, stream.every, {{to, std::move(stream.datagram)}});
+  }
+}
+
+// A held-back reply's line is written as it leaves, so a test that reads it knows the reply is
+// on its way.
 void Server::SendDue() {
-  const std::vector<Outgoing> due = timers_.TakeDue(Clock::now());
-  if (!due.empty()) socket_.SendAll(due);
+  ReplyTimers::Due due = timers_.TakeDue(Clock::now());
+  for (nlohmann::json& note : due.notes) {
+    note["t"] = SecondsSinceStart(Clock::now());
+    journal_.Write(note);
+  }
+  if (!due.datagrams.empty()) socket_.SendAll(due.datagrams);
 }
 
 }  // namespace peer

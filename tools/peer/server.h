@@ -27,6 +27,8 @@ class Server {
  private:
   void OnDatagram(const Datagram& datagram);
   void SendDue();
+  void StartJunkStreams(std::vector<JunkStreamStart>& streams, const sockaddr_in& to,
+                        Clock::time_point received);
   void KeepImages(const std::vector<KeptImage>& images, Clock::time_point received);
   double SecondsSinceStart(Clock::time_point when) const;
 
