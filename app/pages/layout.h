@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 class wxButton;
+class wxComboBox;
 class wxNotebook;
 class wxPanel;
 class wxRadioBox;
@@ -106,3 +107,11 @@ class ChoiceSubPanel {
   wxPanel* panel_;
   wxRadioBox* box_;
 };
+
+// Between a label and the short field that follows it on a radio page's row.
+inline constexpr int kBesideLabelGap = 5;
+// An indented row of a label and its field, kBesideLabelGap to the label's right.
+wxSizer* LabelThenFieldRow(wxStaticText* label, wxWindow* field);
+// A combo box that offers only `choices`, `width` by kFieldHeight pixels, its text empty until
+// a choice is selected.
+wxComboBox* NewReadOnlyCombo(wxWindow* page, int width, const wxArrayString& choices);
