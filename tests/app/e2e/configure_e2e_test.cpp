@@ -3,6 +3,8 @@
 // device's radio type; all judged by the windows on the display and the peer's journal.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <chrono>
 #include <thread>
 
@@ -166,6 +168,22 @@ TEST_F(ConfigureProgram, AHiddenWindowIsRaisedAgainWithoutANewReading) {
   std::this_thread::sleep_for(500ms);
   EXPECT_EQ(Passwords(peer, kReadConfigCommand).size(), 4u);
   EXPECT_EQ(Passwords(peer, kRadioTypeCommand).size(), 1u);
+}
+
+TEST_F(ConfigureProgram, ExitRightAfterOpeningADravlinWindowAsksNothingAndEndsWithZero) {
+  const PeerProcess peer(OneDevice());
+  const std::string list = StartAndList();
+  ASSERT_TRUE(DoubleClickFirstRow(list));
+  ASSERT_TRUE(WaitForWindow(window_class, "Front desk", 20s)) << "no configuration window";
+  ASSERT_TRUE(peer.WaitFor(
+      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= 4; }, 10s));
+  // The list still has the keyboard focus; Exit is the second stop after it.
+  ASSERT_TRUE(TypeKeys(list, {"Tab", "Tab", "space"}));
+  const int status = WaitForExit(*program_, 10s);
+  EXPECT_FALSE(WindowShown(window_class, "Non loaded changes.")) << "Exit asked about edits";
+  ASSERT_NE(status, -1) << "Exit did not end the program";
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
