@@ -33,8 +33,7 @@ const RadioNumberCheck channel_check{"Error in CHANNEL INPUT :\n\t", 0, 14, unch
 const RadioNumberCheck medium_reservation_check{"Error in MEDIUM RESERVATION :\n\t", 1, 2347,
                                                 unchecked_reservations};
 
-bool PassesRadioNumberCheck(const RadioNumberCheck& check, const char* text,
-                            std::string& errors) {
+bool PassesRadioNumberCheck(const RadioNumberCheck& check, const char* text, std::string& errors) {
   for (std::string_view word : check.unchecked)
     if (text == word) return true;
   char reason[kReasonBufferSize] = {};

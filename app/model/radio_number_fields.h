@@ -27,5 +27,4 @@ extern const RadioNumberCheck channel_check;             // 0 to 14, "default" u
 extern const RadioNumberCheck medium_reservation_check;  // 1 to 2347, "none" and "" unchecked
 
 // Judges `text` (NUL-terminated); a failure appends its header and reason to `errors`.
-bool PassesRadioNumberCheck(const RadioNumberCheck& check, const char* text,
-                            std::string& errors);
+bool PassesRadioNumberCheck(const RadioNumberCheck& check, const char* text, std::string& errors);

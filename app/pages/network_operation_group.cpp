@@ -9,10 +9,8 @@
 #include "radio_number_entry.h"
 #include "row_text.h"
 
-NetworkOperationGroup::NetworkOperationGroup(wxWindow* page, wxSizer& column,
-                                             const wxString& title,
-                                             const NetworkOperations& operations,
-                                             bool access_point)
+NetworkOperationGroup::NetworkOperationGroup(wxWindow* page, wxSizer& column, const wxString& title,
+                                             const NetworkOperations& operations, bool access_point)
     : operations_(operations),
       sub_panel_(page, title, ChoiceLabels(OfferedOperations(operations, access_point))),
       channel_label_(NewLabel(sub_panel_.Panel(), "Channel : ")),

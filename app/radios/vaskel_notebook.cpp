@@ -51,8 +51,8 @@ void VaskelNotebook::CreateAdvancedPage() {
   column->Add(0, kRowGap);
   column->Add(IndentedRow({ap_density_box_}));
   wxStaticText* rate_label = NewLabel(advanced_page_, "Transmit rate : ");
-  transmit_rate_box_ = NewReadOnlyCombo(advanced_page_, kTransmitRateWidth,
-                                        ChoiceLabels(transmit_rate_choices));
+  transmit_rate_box_ =
+      NewReadOnlyCombo(advanced_page_, kTransmitRateWidth, ChoiceLabels(transmit_rate_choices));
   column->Add(0, kRowGap);
   column->Add(IndentedRow({rate_label, transmit_rate_box_}));
   medium_reservation_ = std::make_unique<MediumReservationField>(advanced_page_, *column);

@@ -20,8 +20,8 @@ TEST(ApDensity, ANumberFromOneToThreeSelectsItsChoiceAnyOtherKeepsTheSelection) 
     const char* stored;
     int shown;  // with "medium" selected before
   } cases[] = {
-      {"1", 0},  {"2", 1},  {"3", 2},   {" +3", 2}, {"3 high", 2}, {"03", 2},
-      {"0", 1},  {"4", 1},  {"", 1},    {"-1", 1},  {"high", 1},   {"99999999999", 1},
+      {"1", 0}, {"2", 1}, {"3", 2}, {" +3", 2}, {"3 high", 2}, {"03", 2},
+      {"0", 1}, {"4", 1}, {"", 1},  {"-1", 1},  {"high", 1},   {"99999999999", 1},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ShownApDensity(Row(c.stored), 1), c.shown) << '"' << c.stored << '"';

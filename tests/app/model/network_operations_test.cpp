@@ -22,6 +22,22 @@ std::vector<std::string> Labels(std::span<const Choice> choices) {
   return labels;
 }
 
+// A stored operation on a box of `offered` choices with `current` selected, and what it shows.
+struct ShownCase {
+  const char* stored;
+  std::size_t offered;
+  int current;
+  ShownOperation shown;
+};
+
+void ExpectShown(const NetworkOperations& operations, const ShownCase& c) {
+  SCOPED_TRACE(std::string(c.stored) + " on " + std::to_string(c.offered));
+  const ShownOperation shown = ShowOperation(operations, Row(c.stored), c.offered, c.current);
+  EXPECT_EQ(shown.selection, c.shown.selection);
+  EXPECT_EQ(shown.enabled, c.shown.enabled);
+  EXPECT_EQ(shown.channel_shown, c.shown.channel_shown);
+}
+
 TEST(NetworkOperations, TheApChoiceIsOfferedOnlyOnAnAccessPoint) {
   EXPECT_EQ(Labels(OfferedOperations(vaskel_network_operations, true)),
             (std::vector<std::string>{"802.11 Client", "Pseudo Ad-hoc", "Ap"}));
@@ -36,12 +52,7 @@ TEST(NetworkOperations, EveryChoiceButTheClientsHasAChannel) {
 }
 
 TEST(NetworkOperations, AStoredOperationIsShownOnABoxOfTwoOrThreeChoices) {
-  const struct {
-    const char* stored;
-    std::size_t offered;
-    int current;
-    ShownOperation shown;
-  } cases[] = {
+  const ShownCase cases[] = {
       {"ess", 3, 1, {0, true, false}},
       {"ibss", 3, 0, {1, true, true}},
       {"ap", 3, 0, {2, false, true}},
@@ -54,42 +65,23 @@ TEST(NetworkOperations, AStoredOperationIsShownOnABoxOfTwoOrThreeChoices) {
       {"", 2, 1, {0, true, false}},
       {"ap ", 3, 1, {0, true, false}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.stored) + " on " + std::to_string(c.offered));
-    const ShownOperation shown =
-        ShowOperation(vaskel_network_operations, Row(c.stored), c.offered, c.current);
-    EXPECT_EQ(shown.selection, c.shown.selection);
-    EXPECT_EQ(shown.enabled, c.shown.enabled);
-    EXPECT_EQ(shown.channel_shown, c.shown.channel_shown);
-  }
+  for (const ShownCase& c : cases) ExpectShown(vaskel_network_operations, c);
 }
 
 TEST(NetworkOperations, ABoxWhoseChannelFollowsItsSelectionHidesItForAKeptClient) {
   // Four choices, any other word the third; a stored "ap" without "Ap" leaves the channel row to
   // the choice kept.
-  constexpr std::array<Choice, 4> choices{
-      {{"802.11 Client", "ess"}, {"802.11 Ad-hoc", "ibss"}, {"Pseudo Ad-hoc", "pseudo-ibss"},
-       {"Ap", "ap"}}};
+  constexpr std::array<Choice, 4> choices{{{"802.11 Client", "ess"},
+                                           {"802.11 Ad-hoc", "ibss"},
+                                           {"Pseudo Ad-hoc", "pseudo-ibss"},
+                                           {"Ap", "ap"}}};
   const NetworkOperations operations{{choices, 2}, ChannelShownBy::kept_selection};
-  const struct {
-    const char* stored;
-    std::size_t offered;
-    int current;
-    ShownOperation shown;
-  } cases[] = {
-      {"ap", 3, 0, {0, false, false}},
-      {"ap", 3, 2, {2, false, true}},
-      {"ap", 4, 0, {3, false, true}},
-      {"other", 3, 0, {2, true, true}},
+  const ShownCase cases[] = {
+      {"ap", 3, 0, {0, false, false}}, {"ap", 3, 2, {2, false, true}},
+      {"ap", 4, 0, {3, false, true}},  {"other", 3, 0, {2, true, true}},
       {"ess", 4, 3, {0, true, false}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.stored) + " on " + std::to_string(c.offered));
-    const ShownOperation shown = ShowOperation(operations, Row(c.stored), c.offered, c.current);
-    EXPECT_EQ(shown.selection, c.shown.selection);
-    EXPECT_EQ(shown.enabled, c.shown.enabled);
-    EXPECT_EQ(shown.channel_shown, c.shown.channel_shown);
-  }
+  for (const ShownCase& c : cases) ExpectShown(operations, c);
 }
 
 TEST(NetworkOperations, EachChoiceStoresItsWord) {

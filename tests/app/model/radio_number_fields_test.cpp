@@ -13,9 +13,9 @@ TEST(RadioNumberFields, AChannelThatReadsAsZeroIsShownAsDefaultAndDefaultStoresZ
     const char* stored;
     const char* shown;
   } cases[] = {
-      {"0", "default"},  {"", "default"},  {"default", "default"}, {"abc", "default"},
-      {"00", "default"}, {"-0", "default"}, {"0x5", "default"},    {" 0 ", "default"},
-      {"11", "11"},      {"007", "007"},   {"-3", "-3"},           {" 6", " 6"},
+      {"0", "default"},  {"", "default"},   {"default", "default"}, {"abc", "default"},
+      {"00", "default"}, {"-0", "default"}, {"0x5", "default"},     {" 0 ", "default"},
+      {"11", "11"},      {"007", "007"},    {"-3", "-3"},           {" 6", " 6"},
       {"6abc", "6abc"},
   };
   for (const auto& c : cases) EXPECT_EQ(ShownChannel(c.stored), c.shown) << '"' << c.stored << '"';

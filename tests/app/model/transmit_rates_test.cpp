@@ -13,10 +13,14 @@ const struct {
   const char* shown;
   const char* stored;
 } rates[] = {
-    {"1 Mbps fixed", "low"},         {"2 Mbps auto", "standard"},
-    {"5.5 Mbps auto", "medium"},     {"11 Mbps auto", "high"},
-    {"Maximum auto", "auto"},        {"2 Mbps fixed ", "standard fixed"},
-    {"5.5 Mbps fixed", "medium fixed"}, {"11 Mbps fixed", "high fixed"},
+    {"1 Mbps fixed", "low"},
+    {"2 Mbps auto", "standard"},
+    {"5.5 Mbps auto", "medium"},
+    {"11 Mbps auto", "high"},
+    {"Maximum auto", "auto"},
+    {"2 Mbps fixed ", "standard fixed"},
+    {"5.5 Mbps fixed", "medium fixed"},
+    {"11 Mbps fixed", "high fixed"},
 };
 
 TEST(TransmitRates, EachEntryShowsItsTextAndStoresItsWord) {

@@ -30,13 +30,16 @@ json AccessPoint() {
   return Device("10.0.0.5", "Front desk",
                 {{"mac", "00:1a:2b:3c:4d:05"},
                  {"product",
-                  {{"type", 0x101}, {"second", 0}, {"product", kAccessPointProduct},
-                   {"vendor", 0x9000}, {"options", 0xA000}}},
+                  {{"type", 0x101},
+                   {"second", 0},
+                   {"product", kAccessPointProduct},
+                   {"vendor", 0x9000},
+                   {"options", 0xA000}}},
                  {"config",
                   {RadioRow("network name", "Office"), RadioRow("mac address", "dynamic"),
                    RadioRow("ap density", "2"), RadioRow("transmit rate", "medium fixed"),
-                   RadioRow("medium reservation", "1024"),
-                   RadioRow("network operation", "ibss"), RadioRow("channel", "007")}}});
+                   RadioRow("medium reservation", "1024"), RadioRow("network operation", "ibss"),
+                   RadioRow("channel", "007")}}});
 }
 
 class VaskelConfigTest : public ConfigWindowTest {
@@ -107,12 +110,12 @@ TEST_F(VaskelConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBac
                     {"section", row.value("section", "?")},
                     {"key", row.value("key", "?")},
                     {"value", row.value("value", "?")}});
-  EXPECT_EQ(rows, (std::vector<json>{
-                      RadioRow("network name", "Lab 2"), RadioRow("station name", "Bay door"),
-                      RadioRow("mac address", "detect save"), RadioRow("ap density", "3"),
-                      RadioRow("transmit rate", "standard fixed"),
-                      RadioRow("medium reservation", "none"),
-                      RadioRow("network operation", "ap"), RadioRow("channel", "0")}));
+  EXPECT_EQ(rows,
+            (std::vector<json>{
+                RadioRow("network name", "Lab 2"), RadioRow("station name", "Bay door"),
+                RadioRow("mac address", "detect save"), RadioRow("ap density", "3"),
+                RadioRow("transmit rate", "standard fixed"), RadioRow("medium reservation", "none"),
+                RadioRow("network operation", "ap"), RadioRow("channel", "0")}));
 
   // A new window reads what the device now holds.
   ProcessPendingEvents();

@@ -36,9 +36,16 @@ std::vector<std::string> Entries(const wxItemContainerImmutable& box) {
   return entries;
 }
 
+// A stored value, what its control shows, and what the display stores back.
+struct RoundTrip {
+  const char* stored;
+  const char* shown;
+  const char* stored_back;
+};
+
 // What each row holds before a test sets its own: the values a device has from the factory.
-const char* const factory_rows[] = {"ANY", "Front desk", "builtin", "1", "auto", "none", "ess",
-                                    "0"};
+const char* const factory_rows[] = {"ANY",  "Front desk", "builtin", "1",
+                                    "auto", "none",       "ess",     "0"};
 
 class VaskelPagesTest : public testing::Test {
  protected:
@@ -104,8 +111,7 @@ TEST_F(VaskelPagesTest, BasicAndAdvancedHoldTheirControlsAllShownAndEnabledUntil
   EXPECT_EQ(Operation().OperationBox()->GetLabel(), "Network operation");
   EXPECT_EQ(Operation().ChannelLabel()->GetLabel(), "Channel : ");
   EXPECT_EQ(radio_->ApDensityBox()->GetLabel(), "AP density");
-  EXPECT_EQ(Entries(*radio_->ApDensityBox()),
-            (std::vector<std::string>{"low", "medium", "high"}));
+  EXPECT_EQ(Entries(*radio_->ApDensityBox()), (std::vector<std::string>{"low", "medium", "high"}));
   EXPECT_EQ(Entries(*radio_->TransmitRateBox()),
             (std::vector<std::string>{"1 Mbps fixed", "2 Mbps auto", "5.5 Mbps auto",
                                       "11 Mbps auto", "Maximum auto", "2 Mbps fixed ",
@@ -119,11 +125,11 @@ TEST_F(VaskelPagesTest, BasicAndAdvancedHoldTheirControlsAllShownAndEnabledUntil
         labels.push_back(label->GetLabel().utf8_string());
   EXPECT_EQ(labels, (std::vector<std::string>{"Network name (SSID):", "Station name :",
                                               "Transmit rate : ", "Medium reservation : "}));
-  for (const wxWindow* control :
-       std::initializer_list<const wxWindow*>{
+  for (const wxWindow* control : std::initializer_list<const wxWindow*>{
            radio_->NetworkName().Field(), Operation().OperationBox(), Operation().ChannelLabel(),
            Operation().ChannelField(), radio_->MacAddress().Field(), radio_->MacAddress().Label(),
-           radio_->ApDensityBox(), radio_->TransmitRateBox(), radio_->MediumReservation().Field()}) {
+           radio_->ApDensityBox(), radio_->TransmitRateBox(),
+           radio_->MediumReservation().Field()}) {
     EXPECT_TRUE(control->IsShown());
     EXPECT_TRUE(control->IsEnabled());
   }
@@ -183,11 +189,7 @@ TEST_F(VaskelPagesTest, PickingAnOperationByHandShowsOrHidesTheChannelRow) {
 
 TEST_F(VaskelPagesTest, AChannelThatReadsAsZeroShowsDefaultAndStoresZero) {
   Build(false);
-  const struct {
-    const char* stored;
-    const char* shown;
-    const char* stored_back;
-  } cases[] = {
+  const RoundTrip cases[] = {
       {"0", "default", "0"}, {"default", "default", "0"}, {"abc", "default", "0"},
       {"", "default", "0"},  {"007", "007", "007"},       {"11", "11", "11"},
   };
@@ -213,8 +215,8 @@ TEST_F(VaskelPagesTest, TheChannelIsCheckedEvenWhileItsRowIsHidden) {
   const struct {
     const char* typed;
     const char* reason;
-  } cases[] = {{"0", nullptr}, {"14", nullptr}, {"15", "out of range \n"},
-               {"abc", "invalid character \n"}};
+  } cases[] = {
+      {"0", nullptr}, {"14", nullptr}, {"15", "out of range \n"}, {"abc", "invalid character \n"}};
   for (const auto& c : cases) {
     Operation().ChannelField()->ChangeValue(c.typed);
     EXPECT_EQ(Errors(), c.reason ? std::string("Error in CHANNEL INPUT :\n\t") + c.reason : "")
@@ -233,9 +235,8 @@ TEST_F(VaskelPagesTest, AnEmptyMediumReservationStoresNoneAndOnlyOneTo2347Pass) 
     const char* reason;
     const char* stored;
   } cases[] = {
-      {"", nullptr, "none"},           {"none", nullptr, "none"},
-      {"2347", nullptr, "2347"},       {"1", nullptr, "1"},
-      {"2348", "out of range \n", "2348"}, {"0", "out of range \n", "0"},
+      {"", nullptr, "none"}, {"none", nullptr, "none"},           {"2347", nullptr, "2347"},
+      {"1", nullptr, "1"},   {"2348", "out of range \n", "2348"}, {"0", "out of range \n", "0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -260,11 +261,7 @@ TEST_F(VaskelPagesTest, AnApDensityOutOfRangeKeepsTheSelectionShown) {
 
 TEST_F(VaskelPagesTest, EachTransmitRateIsShownByItsTextAndAnyOtherWordAsElevenMbpsAuto) {
   Build(false);
-  const struct {
-    const char* stored;
-    const char* shown;
-    const char* stored_back;
-  } cases[] = {
+  const RoundTrip cases[] = {
       {"low", "1 Mbps fixed", "low"},
       {"standard", "2 Mbps auto", "standard"},
       {"medium", "5.5 Mbps auto", "medium"},
@@ -289,8 +286,8 @@ TEST_F(VaskelPagesTest, FindTransmitStringAnswersTheIndexOfAnExactWordOrMinusOne
   const struct {
     const char* text;
     int index;
-  } cases[] = {{"low", 0},    {"auto", 4},  {"standard fixed", 5}, {"high fixed", 7},
-               {"Auto", -1},  {"", -1},     {"high ", -1},         {"11 Mbps auto", -1}};
+  } cases[] = {{"low", 0},   {"auto", 4}, {"standard fixed", 5}, {"high fixed", 7},
+               {"Auto", -1}, {"", -1},    {"high ", -1},         {"11 Mbps auto", -1}};
   for (const auto& c : cases)
     EXPECT_EQ(VaskelNotebook::FindTransmitString(c.text), c.index) << '"' << c.text << '"';
 }
