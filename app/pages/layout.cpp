@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
@@ -198,4 +199,22 @@ void ChoiceSubPanel::AddTo(wxSizer& column, wxStaticText* label, wxWindow* field
   SetPageSizer(panel_, inner);
   AddStretch(column, 0, stretch_height);
   column.Add(panel_, 0, wxEXPAND | wxLEFT, kIndentWidth);
+}
+
+wxSizer* LabelThenFieldRow(wxStaticText* label, wxWindow* field) {
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  AddIndent(*row);
+  row->Add(label);
+  row->Add(field, 0, wxLEFT, kBesideLabelGap);
+  return row;
+}
+
+wxComboBox* NewReadOnlyCombo(wxWindow* page, int width, const wxArrayString& choices) {
+  auto* combo = new wxComboBox(page, wxID_ANY, wxString(), wxDefaultPosition,
+                               wxSize(width, kFieldHeight), choices, wxCB_READONLY);
+  wxString widest;
+  for (const wxString& choice : choices)
+    if (combo->GetTextExtent(choice).x > combo->GetTextExtent(widest).x) widest = choice;
+  combo->SetMinSize(FieldLeastSize(*combo, width, widest));
+  return combo;
 }

@@ -12,6 +12,7 @@
 #include <wx/string.h>
 
 class wxButton;
+class wxComboBox;
 class wxControl;
 class wxNotebook;
 class wxPanel;
@@ -135,3 +136,11 @@ class ChoiceSubPanel {
   wxPanel* panel_;
   wxRadioBox* box_;
 };
+
+// Between a label and the short field that follows it on a radio page's row.
+inline constexpr int kBesideLabelGap = 5;
+// An indented row of a label and its field, kBesideLabelGap to the label's right.
+wxSizer* LabelThenFieldRow(wxStaticText* label, wxWindow* field);
+// A combo box that offers only `choices`, at least `width` by kFieldHeight pixels and wide enough
+// for its widest choice, its text empty until a choice is selected.
+wxComboBox* NewReadOnlyCombo(wxWindow* page, int width, const wxArrayString& choices);

@@ -3,7 +3,10 @@
 // device's radio type; all judged by the windows on the display and the peer's journal.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "desktop_session.h"
@@ -49,12 +52,21 @@ std::vector<std::string> Keys(const std::string& text, std::vector<std::string> 
   return keys;
 }
 
+// A sanitizer build of the program reports GTK's own leak of a notebook with its tabs on the left
+// (the suppressions name it) only when it ends normally; matching it needs whole stacks. Other
+// builds ignore the variable.
+std::string WholeStacksForLeaks() {
+  const char* options = std::getenv("ASAN_OPTIONS");
+  return std::string("ASAN_OPTIONS=") + (options ? std::string(options) + ":" : "") +
+         "fast_unwind_on_malloc=0";
+}
+
 class ConfigureProgram : public testing::Test {
  protected:
   // Starts the program and waits until its list window shows the scanned device.
   std::string StartAndList() {
-    program_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"env", "-C", cwd_.Path().string(), QUORVEL_BINARY});
+    program_ = std::make_unique<ChildProcess>(std::vector<std::string>{
+        "env", "-C", cwd_.Path().string(), WholeStacksForLeaks(), QUORVEL_BINARY});
     // The window is shown once its first scan has ended.
     const std::optional<std::string> list = WaitForWindow(window_class, list_title, 20s);
     EXPECT_TRUE(list) << "no list window";
@@ -162,6 +174,22 @@ TEST_F(ConfigureProgram, AHiddenWindowIsRaisedAgainWithoutANewReading) {
   std::this_thread::sleep_for(500ms);
   EXPECT_EQ(Passwords(peer, kReadConfigCommand).size(), 4u);
   EXPECT_EQ(Passwords(peer, kRadioTypeCommand).size(), 1u);
+}
+
+TEST_F(ConfigureProgram, ExitRightAfterOpeningADravlinWindowAsksNothingAndEndsWithZero) {
+  const PeerProcess peer(OneDevice());
+  const std::string list = StartAndList();
+  ASSERT_TRUE(DoubleClickFirstRow(list));
+  ASSERT_TRUE(WaitForWindow(window_class, "Front desk", 20s)) << "no configuration window";
+  ASSERT_TRUE(peer.WaitFor(
+      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= 4; }, 10s));
+  // The list still has the keyboard focus; Exit is the second stop after it.
+  ASSERT_TRUE(TypeKeys(list, {"Tab", "Tab", "space"}));
+  const int status = WaitForExit(*program_, 10s);
+  EXPECT_FALSE(WindowShown(window_class, "Non loaded changes.")) << "Exit asked about edits";
+  ASSERT_NE(status, -1) << "Exit did not end the program";
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

@@ -60,4 +60,12 @@ bool TypeKeys(const std::string& window, const std::vector<std::string>& keys) {
   return RunCommand(command).exit_status == 0;
 }
 
+int WaitForExit(testsupport::ChildProcess& program, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  int status;
+  while ((status = program.Poll()) == -1 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return status;
+}
+
 }  // namespace guitest

@@ -301,7 +301,7 @@ TEST_F(ConfigWindowTest, TheRadioNotebookBaseShowsNothingAndIsValid) {
   ListDevices({Device("10.0.0.5", "Front desk")});
   auto* window = new VaskelConfigFrame(0, list_);
   ProcessPendingEvents();
-  RadioNotebook& radio = *window->RadioPage();
+  RadioNotebook& radio = *new RadioNotebook(window->Notebook());
   EXPECT_EQ(radio.DeviceNotebook(), window->Notebook());
   EXPECT_EQ(radio.GetParent(), window->Notebook());
   EXPECT_EQ(radio.GetName(), "notebook");

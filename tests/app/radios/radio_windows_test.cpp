@@ -178,7 +178,7 @@ TEST_F(ConfigWindowTest, OnlyALevelOtherThanZeroOrThreeCountsAsEncryption) {
     EXPECT_EQ(window->EncryptionLevel(), cases[i].level);
     // No encryption rows yet, whatever the level: nothing asks for them.
     EXPECT_EQ(window->EncryptConfigArray(), nullptr);
-    EXPECT_EQ(PageTitles(*window->RadioPage()), std::vector<std::string>{});
+    EXPECT_EQ(PageTitles(*window->RadioPage()), (std::vector<std::string>{"Basic", "Advanced"}));
     window->ShowConfig();
     std::vector<std::size_t> counts = RowCounts(kReadConfigCommand);
     counts.erase(counts.begin(), counts.begin() + static_cast<long>(reads_before));

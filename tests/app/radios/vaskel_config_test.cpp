@@ -1,0 +1,155 @@
+// A "Dravlin" device configured end to end against the peer: its radio rows read and shown on the
+// Basic and Advanced pages, edited, and written back on the wire exactly as stored; a window that
+// was only opened counts as up to date.
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/radiobox.h>
+#include <wx/textctrl.h>
+
+#include "config_window_fixture.h"
+#include "discovery.h"
+#include "quorvel_notebook.h"
+#include "row_fields.h"
+#include "run_command.h"
+#include "vaskel_config_frame.h"
+
+namespace guitest {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kRadioPage = 3;
+constexpr int kAccessPointProduct = 0x8001;
+
+json RadioRow(const char* key, const std::string& value) {
+  return UnitRowValue("lan0", "hardware", key, value);
+}
+
+// An access point whose radio rows hold a value of every kind.
+json AccessPoint() {
+  return Device("10.0.0.5", "Front desk",
+                {{"mac", "00:1a:2b:3c:4d:05"},
+                 {"product",
+                  {{"type", 0x101},
+                   {"second", 0},
+                   {"product", kAccessPointProduct},
+                   {"vendor", 0x9000},
+                   {"options", 0xA000}}},
+                 {"config",
+                  {RadioRow("network name", "Office"), RadioRow("mac address", "dynamic"),
+                   RadioRow("ap density", "2"), RadioRow("transmit rate", "medium fixed"),
+                   RadioRow("medium reservation", "1024"), RadioRow("network operation", "ibss"),
+                   RadioRow("channel", "007")}}});
+}
+
+class VaskelConfigTest : public ConfigWindowTest {
+ protected:
+  VaskelConfigFrame* Open(int index = 0) {
+    auto* window = new VaskelConfigFrame(index, list_);
+    ProcessPendingEvents();
+    window->ShowConfig();
+    return window;
+  }
+  static void ShowPage(VaskelConfigFrame& window, int page) {
+    window.Notebook()->SetSelection(kRadioPage);
+    window.RadioPage()->SetSelection(static_cast<std::size_t>(page));
+    ProcessPendingEvents();
+  }
+};
+
+TEST_F(VaskelConfigTest, TheRadioRowsAreReadIntoBothPages) {
+  ListDevices({AccessPoint()});
+  VaskelConfigFrame* window = Open();
+  const VaskelNotebook& radio = *window->RadioPage();
+  EXPECT_EQ(Text(radio.NetworkName().Field()), "Office");
+  EXPECT_FALSE(radio.NetworkName().AnyBox()->GetValue());
+  EXPECT_EQ(Text(radio.StationName().Field()), "Front desk");
+  EXPECT_EQ(radio.NetworkOperation().OperationBox()->GetCount(), 3u);
+  EXPECT_EQ(radio.NetworkOperation().OperationBox()->GetSelection(), 1);
+  EXPECT_TRUE(radio.NetworkOperation().ChannelField()->IsShown());
+  EXPECT_EQ(Text(radio.NetworkOperation().ChannelField()), "007");
+  EXPECT_EQ(radio.MacAddress().ModeBox()->GetSelection(), 1);
+  EXPECT_EQ(Text(radio.MacAddress().Field()), "001a2b3c4d05");
+  EXPECT_EQ(radio.ApDensityBox()->GetSelection(), 1);
+  EXPECT_EQ(radio.TransmitRateBox()->GetValue(), "5.5 Mbps fixed");
+  EXPECT_EQ(Text(radio.MediumReservation().Field()), "1024");
+  EXPECT_TRUE(window->DisplayEqualsUnitValues());
+
+  window->Move(20, 20);
+  window->Show();
+  window->Raise();
+  ProcessEventsUntil([&] { return window->IsShownOnScreen(); });
+  ShowPage(*window, 0);
+  EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "radio-vaskel-basic").empty());
+  ShowPage(*window, 1);
+  EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "radio-vaskel-advanced").empty());
+}
+
+TEST_F(VaskelConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBack) {
+  ListDevices({AccessPoint()});
+  VaskelConfigFrame* window = Open();
+  VaskelNotebook& radio = *window->RadioPage();
+  radio.NetworkName().Field()->ChangeValue("Lab 2");
+  radio.StationName().Field()->ChangeValue("Bay door");
+  radio.NetworkOperation().OperationBox()->SetSelection(2);
+  radio.NetworkOperation().ChannelField()->ChangeValue("default");
+  radio.MacAddress().ModeBox()->SetSelection(0);
+  radio.ApDensityBox()->SetSelection(2);
+  radio.TransmitRateBox()->SetSelection(5);
+  radio.MediumReservation().Field()->ChangeValue("");
+  EXPECT_FALSE(window->DisplayEqualsUnitValues());
+  const std::size_t writes_before = Requests(kWriteConfigCommand).size();
+  Click(window, "Update and Reset Unit");
+  ASSERT_EQ(Log(*window), "Upload and reset successful\n");
+
+  const std::vector<json> writes = Requests(kWriteConfigCommand);
+  ASSERT_EQ(writes.size(), writes_before + 4);
+  std::vector<json> rows;
+  for (const json& row : writes.back().at("rows"))
+    rows.push_back({{"interface", row.value("interface", "?")},
+                    {"section", row.value("section", "?")},
+                    {"key", row.value("key", "?")},
+                    {"value", row.value("value", "?")}});
+  EXPECT_EQ(rows,
+            (std::vector<json>{
+                RadioRow("network name", "Lab 2"), RadioRow("station name", "Bay door"),
+                RadioRow("mac address", "detect save"), RadioRow("ap density", "3"),
+                RadioRow("transmit rate", "standard fixed"), RadioRow("medium reservation", "none"),
+                RadioRow("network operation", "ap"), RadioRow("channel", "0")}));
+
+  // A new window reads what the device now holds.
+  ProcessPendingEvents();
+  ASSERT_EQ(QUOR_GetScannedCount(), 1);
+  VaskelConfigFrame* again = Open();
+  const VaskelNotebook& shown = *again->RadioPage();
+  EXPECT_EQ(Text(shown.NetworkName().Field()), "Lab 2");
+  EXPECT_EQ(shown.NetworkOperation().OperationBox()->GetSelection(), 2);
+  EXPECT_FALSE(shown.NetworkOperation().OperationBox()->IsEnabled());
+  EXPECT_TRUE(shown.NetworkOperation().ChannelField()->IsShown());
+  EXPECT_EQ(Text(shown.NetworkOperation().ChannelField()), "default");
+  EXPECT_EQ(shown.MacAddress().ModeBox()->GetSelection(), 0);
+  EXPECT_EQ(shown.ApDensityBox()->GetSelection(), 2);
+  EXPECT_EQ(shown.TransmitRateBox()->GetValue(), "2 Mbps fixed ");
+  EXPECT_EQ(Text(shown.MediumReservation().Field()), "none");
+  EXPECT_TRUE(again->DisplayEqualsUnitValues());
+}
+
+TEST_F(VaskelConfigTest, AFactoryDeviceThatIsNoAccessPointIsUpToDateOnceOpened) {
+  ListDevices({Device("10.0.0.5", "Front desk")});
+  VaskelConfigFrame* window = Open();
+  const VaskelNotebook& radio = *window->RadioPage();
+  EXPECT_EQ(radio.NetworkOperation().OperationBox()->GetCount(), 2u);
+  EXPECT_FALSE(radio.NetworkOperation().ChannelField()->IsShown());
+  EXPECT_EQ(Text(radio.NetworkOperation().ChannelField()), "default");
+  EXPECT_TRUE(radio.NetworkName().AnyBox()->GetValue());
+  EXPECT_EQ(radio.TransmitRateBox()->GetValue(), "Maximum auto");
+  EXPECT_TRUE(window->DisplayEqualsUnitValues());
+  // The scratch rows now hold the display, equal to the rows read.
+  for (int row = 0; row < window->RadioConfigSize(); ++row)
+    EXPECT_EQ(RowValueText(window->StaticRadioConfigArray()[row]),
+              RowValueText(window->RadioConfigArray()[row]))
+        << row;
+}
+
+}  // namespace
+}  // namespace guitest
