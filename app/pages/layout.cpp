@@ -190,7 +190,8 @@ ChoiceSubPanel::ChoiceSubPanel(wxWindow* page, const wxString& title, const wxAr
 void ChoiceSubPanel::AddTo(wxSizer& column, wxStaticText* label, wxWindow* field,
                            int stretch_height) {
   auto* inner = new wxBoxSizer(wxVERTICAL);
-  inner->Add(0, kBoxRoom);
+  // At least the box's own height, so that the sub-panel never cuts its frame off.
+  inner->Add(0, std::max(kBoxRoom, box_->GetSize().y));
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(kControlBorder, 0);
   row->Add(label);
