@@ -10,7 +10,7 @@
 #include "row_fields.h"
 
 MediumReservationField::MediumReservationField(wxWindow* page, wxSizer& column)
-    : label_(NewLabel(page, "Medium reservation : ")), field_(NewField(page, kPortFieldWidth)) {
+    : label_(NewLabel(page, "Medium reservation : ")), field_(NewField(page, kPortFieldWidth, 0, "none")) {
   column.Add(0, kRowGap);
   column.Add(LabelThenFieldRow(label_, field_));
 }

@@ -14,7 +14,7 @@ NetworkOperationGroup::NetworkOperationGroup(wxWindow* page, wxSizer& column, co
     : operations_(operations),
       sub_panel_(page, title, ChoiceLabels(OfferedOperations(operations, access_point))),
       channel_label_(NewLabel(sub_panel_.Panel(), "Channel : ")),
-      channel_field_(NewField(sub_panel_.Panel(), kPortFieldWidth)) {
+      channel_field_(NewField(sub_panel_.Panel(), kPortFieldWidth, 0, "default")) {
   OperationBox()->Bind(wxEVT_RADIOBOX,
                        [this](wxCommandEvent& event) { OnNetOperationSelection(event); });
   sub_panel_.AddTo(column, channel_label_, channel_field_);
