@@ -165,7 +165,7 @@ wxSizer* SpacedButtonRow(std::initializer_list<wxButton*> buttons) {
 }
 
 void AddLabelledFieldRows(wxSizer& column, int stretch_height, wxStaticText* label,
-                          wxWindow* field, wxWindow* beside) {
+                          wxWindow* field, wxWindow* beside, FieldIndent indent) {
   AddStretch(column, 0, stretch_height);
   auto* label_row = new wxBoxSizer(wxHORIZONTAL);
   AddIndent(*label_row);
@@ -173,8 +173,12 @@ void AddLabelledFieldRows(wxSizer& column, int stretch_height, wxStaticText* lab
   column.Add(label_row, 0, wxEXPAND);
   column.Add(0, kLabelGap);
   auto* control_row = new wxBoxSizer(wxHORIZONTAL);
-  control_row->Add(kFieldIndent, 0);
-  control_row->Add(field);
+  if (indent == FieldIndent::spacer) {
+    control_row->Add(kFieldIndent, 0);
+    control_row->Add(field);
+  } else {
+    control_row->Add(field, 0, wxLEFT, kFieldIndent);
+  }
   if (beside) control_row->Add(beside, 0, wxLEFT, kControlBorder);
   column.Add(control_row, 0, wxEXPAND);
 }

@@ -7,9 +7,9 @@
 #include "layout.h"
 #include "row_fields.h"
 
-StationNameField::StationNameField(wxWindow* page, wxSizer& column)
+StationNameField::StationNameField(wxWindow* page, wxSizer& column, FieldIndent indent)
     : label_(NewLabel(page, "Station name :")), field_(NewField(page, kNameFieldWidth)) {
-  AddLabelledFieldRows(column, kRowStretch, label_, field_);
+  AddLabelledFieldRows(column, kRowStretch, label_, field_, nullptr, indent);
 }
 
 void StationNameField::ShowConfig(const quor_config& row) {

@@ -1,6 +1,7 @@
 // The station-name field of a radio page (radio row 1): shown and stored as typed, never checked.
 #pragma once
 
+#include "layout.h"
 #include "quor_config.h"
 
 class wxSizer;
@@ -11,7 +12,7 @@ class wxWindow;
 class StationNameField {
  public:
   // Adds the label row and the field's row to the page's `column`, under a stretching spacer.
-  StationNameField(wxWindow* page, wxSizer& column);
+  StationNameField(wxWindow* page, wxSizer& column, FieldIndent indent = FieldIndent::spacer);
   StationNameField(const StationNameField&) = delete;
   StationNameField& operator=(const StationNameField&) = delete;
 
