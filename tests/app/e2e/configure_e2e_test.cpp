@@ -25,7 +25,9 @@ using testsupport::PeerProcess;
 const char list_title[] = "  Client Bridge List";
 const char window_class[] = "quorvel";
 const char password_title[] = "Password Input";
+constexpr int kResetCommand = 0;
 constexpr int kReadConfigCommand = 16;
+constexpr int kWriteConfigCommand = 17;
 constexpr int kRadioTypeCommand = 49;
 
 json OneDevice(json extra = json::object()) {
@@ -35,13 +37,34 @@ json OneDevice(json extra = json::object()) {
   return {{"devices", {device}}};
 }
 
+// The requests of `command` that the device received, as the journal decodes them.
+std::vector<json> Requests(const PeerProcess& peer, int command) {
+  std::vector<json> requests;
+  for (const json& line : peer.Received("data"))
+    if (line.contains("request") && line["request"].value("command", -1) == command)
+      requests.push_back(line["request"]);
+  return requests;
+}
+
 // The passwords of the requests of `command` that the device received.
 std::vector<std::string> Passwords(const PeerProcess& peer, int command) {
   std::vector<std::string> passwords;
-  for (const json& line : peer.Received("data"))
-    if (line.contains("request") && line["request"].value("command", -1) == command)
-      passwords.push_back(line["request"].value("password", "?"));
+  for (const json& request : Requests(peer, command))
+    passwords.push_back(request.value("password", "?"));
   return passwords;
+}
+
+// The rows of every write the device received with the row of `key`, as key and value.
+std::vector<std::pair<std::string, std::string>> WrittenRowsWith(const PeerProcess& peer,
+                                                                  const std::string& key) {
+  for (const json& write : Requests(peer, kWriteConfigCommand)) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const json& row : write.at("rows"))
+      rows.emplace_back(row.value("key", "?"), row.value("value", "?"));
+    for (const auto& row : rows)
+      if (row.first == key) return rows;
+  }
+  return {};
 }
 
 // xdotool key names for the characters of `text` (letters and digits).
@@ -176,8 +199,13 @@ TEST_F(ConfigureProgram, AHiddenWindowIsRaisedAgainWithoutANewReading) {
   EXPECT_EQ(Passwords(peer, kRadioTypeCommand).size(), 1u);
 }
 
-TEST_F(ConfigureProgram, ExitRightAfterOpeningADravlinWindowAsksNothingAndEndsWithZero) {
-  const PeerProcess peer(OneDevice());
+// Each radio type's pages store what they show of the rows just read, into the scratch rows that
+// Exit compares with them.
+class ExitRightAfterOpening : public ConfigureProgram,
+                              public testing::WithParamInterface<std::string> {};
+
+TEST_P(ExitRightAfterOpening, AWindowOfTheRadioTypeAsksNothingAndEndsWithZero) {
+  const PeerProcess peer(OneDevice({{"radio_type", GetParam()}}));
   const std::string list = StartAndList();
   ASSERT_TRUE(DoubleClickFirstRow(list));
   ASSERT_TRUE(WaitForWindow(window_class, "Front desk", 20s)) << "no configuration window";
@@ -190,6 +218,48 @@ TEST_F(ConfigureProgram, ExitRightAfterOpeningADravlinWindowAsksNothingAndEndsWi
   ASSERT_NE(status, -1) << "Exit did not end the program";
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(RadioTypes, ExitRightAfterOpening, testing::Values("Dravlin", "Zephrin"),
+                         [](const testing::TestParamInfo<std::string>& type) { return type.param; });
+
+// A "Zephrin" device whose every radio row but the names is shown as a value that stores back
+// otherwise: an update without an edit writes what the display shows.
+TEST_F(ConfigureProgram, UpdateWithoutAnEditWritesTheZephrinRowsAsTheirDisplayStoresThem) {
+  const auto row = [](const char* key, const char* value) {
+    return json{{"interface", "lan0"}, {"section", "hardware"}, {"key", key}, {"value", value}};
+  };
+  const PeerProcess peer(OneDevice(
+      {{"radio_type", "Zephrin"},
+       {"config",
+        {row("ESSID", "Office"), row("mac address", "detect"), row("radio mode", "Station"),
+         row("international timeout", "1j"), row("dsmu", "No"), row("transmit rate", "0x2 01"),
+         row("antenna diversity", "YES")}}}));
+  const std::string list = StartAndList();
+  ASSERT_TRUE(DoubleClickFirstRow(list));
+  const std::optional<std::string> window = WaitForWindow(window_class, "Front desk", 20s);
+  ASSERT_TRUE(window) << "no configuration window";
+  ASSERT_TRUE(peer.WaitFor(
+      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= 4; }, 10s));
+  // The window opens with the keyboard on its notebook's tabs; the button that ends the window's
+  // keyboard order is "Update and Reset Unit".
+  ASSERT_TRUE(TypeKeys(*window, {"shift+Tab", "space"}));
+  ASSERT_TRUE(peer.WaitFor(
+      [&](const auto&) { return !WrittenRowsWith(peer, "transmit rate").empty(); }, 20s))
+      << "no radio rows written";
+  EXPECT_EQ(WrittenRowsWith(peer, "transmit rate"),
+            (std::vector<std::pair<std::string, std::string>>{
+                {"ESSID", "Office"},
+                {"station name", "Front desk"},
+                {"mac address", "detect save"},
+                {"radio mode", "international roaming"},
+                {"international timeout", "1j"},
+                {"dsmu", "yes"},
+                {"transmit rate", "2 1"},
+                {"antenna diversity", "no"}}));
+  // The device restarts after the rows.
+  EXPECT_TRUE(peer.WaitFor(
+      [&](const auto&) { return !Requests(peer, kResetCommand).empty(); }, 10s));
 }
 
 }  // namespace
