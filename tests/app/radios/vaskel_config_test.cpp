@@ -6,11 +6,10 @@
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
-#include "config_window_fixture.h"
 #include "discovery.h"
 #include "quorvel_notebook.h"
+#include "radio_config_fixture.h"
 #include "row_fields.h"
-#include "run_command.h"
 #include "vaskel_config_frame.h"
 
 namespace guitest {
@@ -18,12 +17,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kRadioPage = 3;
 constexpr int kAccessPointProduct = 0x8001;
-
-json RadioRow(const char* key, const std::string& value) {
-  return UnitRowValue("lan0", "hardware", key, value);
-}
 
 // An access point whose radio rows hold a value of every kind.
 json AccessPoint() {
@@ -42,20 +36,7 @@ json AccessPoint() {
                    RadioRow("channel", "007")}}});
 }
 
-class VaskelConfigTest : public ConfigWindowTest {
- protected:
-  VaskelConfigFrame* Open(int index = 0) {
-    auto* window = new VaskelConfigFrame(index, list_);
-    ProcessPendingEvents();
-    window->ShowConfig();
-    return window;
-  }
-  static void ShowPage(VaskelConfigFrame& window, int page) {
-    window.Notebook()->SetSelection(kRadioPage);
-    window.RadioPage()->SetSelection(static_cast<std::size_t>(page));
-    ProcessPendingEvents();
-  }
-};
+using VaskelConfigTest = RadioConfigTest<VaskelConfigFrame>;
 
 TEST_F(VaskelConfigTest, TheRadioRowsAreReadIntoBothPages) {
   ListDevices({AccessPoint()});
@@ -75,14 +56,7 @@ TEST_F(VaskelConfigTest, TheRadioRowsAreReadIntoBothPages) {
   EXPECT_EQ(Text(radio.MediumReservation().Field()), "1024");
   EXPECT_TRUE(window->DisplayEqualsUnitValues());
 
-  window->Move(20, 20);
-  window->Show();
-  window->Raise();
-  ProcessEventsUntil([&] { return window->IsShownOnScreen(); });
-  ShowPage(*window, 0);
-  EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "radio-vaskel-basic").empty());
-  ShowPage(*window, 1);
-  EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "radio-vaskel-advanced").empty());
+  PhotographRadioPages(*window, "vaskel");
 }
 
 TEST_F(VaskelConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBack) {
@@ -104,13 +78,7 @@ TEST_F(VaskelConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBac
 
   const std::vector<json> writes = Requests(kWriteConfigCommand);
   ASSERT_EQ(writes.size(), writes_before + 4);
-  std::vector<json> rows;
-  for (const json& row : writes.back().at("rows"))
-    rows.push_back({{"interface", row.value("interface", "?")},
-                    {"section", row.value("section", "?")},
-                    {"key", row.value("key", "?")},
-                    {"value", row.value("value", "?")}});
-  EXPECT_EQ(rows,
+  EXPECT_EQ(RowsOf(writes.back()),
             (std::vector<json>{
                 RadioRow("network name", "Lab 2"), RadioRow("station name", "Bay door"),
                 RadioRow("mac address", "detect save"), RadioRow("ap density", "3"),

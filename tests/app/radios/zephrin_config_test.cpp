@@ -7,11 +7,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "config_window_fixture.h"
 #include "discovery.h"
 #include "quorvel_notebook.h"
+#include "radio_config_fixture.h"
 #include "row_fields.h"
-#include "run_command.h"
 #include "user_actions.h"
 #include "zephrin_config_frame.h"
 
@@ -19,12 +18,6 @@ namespace guitest {
 namespace {
 
 using nlohmann::json;
-
-constexpr int kRadioPage = 3;
-
-json RadioRow(const char* key, const std::string& value) {
-  return UnitRowValue("lan0", "hardware", key, value);
-}
 
 // A roaming device whose radio rows all differ from the factory's.
 json RoamingDevice() {
@@ -40,20 +33,7 @@ json RoamingDevice() {
 
 std::vector<std::string> Rates(const ZephrinNotebook& radio) { return radio.TransmitRates().Texts(); }
 
-class ZephrinConfigTest : public ConfigWindowTest {
- protected:
-  ZephrinConfigFrame* Open(int index = 0) {
-    auto* window = new ZephrinConfigFrame(index, list_);
-    ProcessPendingEvents();
-    window->ShowConfig();
-    return window;
-  }
-  static void ShowPage(ZephrinConfigFrame& window, int page) {
-    window.Notebook()->SetSelection(kRadioPage);
-    window.RadioPage()->SetSelection(static_cast<std::size_t>(page));
-    ProcessPendingEvents();
-  }
-};
+using ZephrinConfigTest = RadioConfigTest<ZephrinConfigFrame>;
 
 TEST_F(ZephrinConfigTest, TheRadioRowsAreReadIntoBothPages) {
   ListDevices({RoamingDevice()});
@@ -72,14 +52,7 @@ TEST_F(ZephrinConfigTest, TheRadioRowsAreReadIntoBothPages) {
   EXPECT_EQ(Rates(radio), (std::vector<std::string>{"1", "2"}));
   EXPECT_TRUE(window->DisplayEqualsUnitValues());
 
-  window->Move(20, 20);
-  window->Show();
-  window->Raise();
-  ProcessEventsUntil([&] { return window->IsShownOnScreen(); });
-  ShowPage(*window, 0);
-  EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "radio-zephrin-basic").empty());
-  ShowPage(*window, 1);
-  EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "radio-zephrin-advanced").empty());
+  PhotographRadioPages(*window, "zephrin");
 }
 
 TEST_F(ZephrinConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBack) {

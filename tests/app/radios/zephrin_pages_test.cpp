@@ -8,18 +8,15 @@
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "fake_config_rows.h"
 #include "gui_harness.h"
 #include "notebook_tabs.h"
-#include "quorvel_notebook.h"
-#include "unit_row_indexes.h"
+#include "radio_pages_fixture.h"
 #include "user_actions.h"
 #include "zephrin_notebook.h"
 
@@ -32,51 +29,13 @@ constexpr int kStation = 0;
 constexpr int kMicroAp = 1;
 constexpr int kRoaming = 2;
 
-std::string Text(const wxTextCtrl* field) { return field->GetValue().utf8_string(); }
-
-std::vector<std::string> Entries(const wxItemContainerImmutable& box) {
-  std::vector<std::string> entries;
-  for (unsigned i = 0; i < box.GetCount(); ++i) entries.push_back(box.GetString(i).utf8_string());
-  return entries;
-}
-
 // What a device of the type holds from the factory, but for a transmit rate that passes the check.
 const char* const factory_rows[] = {"ANY", "Front desk", "builtin", "station",
                                     "10",  "no",         "1 2",     "yes"};
 
-class ZephrinPagesTest : public testing::Test {
+class ZephrinPagesTest : public RadioPagesTest<ZephrinNotebook> {
  protected:
-  ZephrinPagesTest() : window_(8) {
-    AssignUnitRowIndexes();
-    // No device list in these tests: the MAC-address field keeps what it shows.
-    window_.names_its_device = false;
-    for (std::size_t row = 0; row < 8; ++row) Set(row, factory_rows[row]);
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Zephrin pages");
-    device_notebook_ = new QuorvelNotebook(frame, window_);
-    radio_ = new ZephrinNotebook(device_notebook_);
-    device_notebook_->SetRadioNotebook(radio_);
-  }
-
-  void Set(std::size_t row, const std::string& value) {
-    FakeConfigRows::Set(window_.radio[row], value);
-  }
-  // Shows the rows, then answers what the display stores into row `row`.
-  std::string ShownAndStored(std::size_t row, const std::string& value) {
-    Set(row, value);
-    radio_->ShowConfig(window_);
-    return Stored(row);
-  }
-  std::string Stored(std::size_t row) {
-    FakeConfigRows::Set(window_.radio[row], "before");
-    radio_->SetConfigFromDisplay(window_, 0);
-    return FakeConfigRows::Value(window_.radio[row]);
-  }
-  std::string Errors(bool* valid = nullptr) {
-    wxString errors;
-    const bool passed = radio_->ConfigIsValid(errors);
-    if (valid) *valid = passed;
-    return errors.utf8_string();
-  }
+  ZephrinPagesTest() : RadioPagesTest(factory_rows) { Build(); }
 
   bool TimeoutShown() const {
     EXPECT_EQ(radio_->TimeoutLabel()->IsShown(), radio_->TimeoutField()->IsShown());
@@ -88,10 +47,6 @@ class ZephrinPagesTest : public testing::Test {
     radio_->TransmitRates().Box(0)->SetSelection(first);
     radio_->TransmitRates().Box(1)->SetSelection(second);
   }
-
-  FakeConfigRows window_;
-  QuorvelNotebook* device_notebook_ = nullptr;
-  ZephrinNotebook* radio_ = nullptr;
 };
 
 TEST_F(ZephrinPagesTest, BasicAndAdvancedHoldTheirControlsAllShownAndEnabledUntilTheFirstShow) {
