@@ -35,10 +35,11 @@ ZephrinNotebook::ZephrinNotebook(QuorvelNotebook* parent) : RadioNotebook(parent
 void ZephrinNotebook::CreateHardwarePage() {
   basic_page_ = NewPagePanel(this);
   auto* column = new wxBoxSizer(wxVERTICAL);
-  network_name_ = std::make_unique<NetworkNameField>(basic_page_, *column, "ESSID :", kShortStretch);
+  network_name_ =
+      std::make_unique<NetworkNameField>(basic_page_, *column, "ESSID :", kShortStretch);
   station_name_ = std::make_unique<StationNameField>(basic_page_, *column, FieldIndent::border);
-  radio_mode_box_ = NewRadioBox(basic_page_, "Radio mode", ChoiceLabels(zephrin_radio_modes.choices),
-                                kRadioModeColumns);
+  radio_mode_box_ = NewRadioBox(basic_page_, "Radio mode",
+                                ChoiceLabels(zephrin_radio_modes.choices), kRadioModeColumns);
   radio_mode_box_->Bind(wxEVT_RADIOBOX,
                         [this](wxCommandEvent& event) { OnRadioModeSelection(event); });
   AddStretch(*column, 0, kRowStretch);
@@ -110,20 +111,30 @@ void ZephrinNotebook::SetConfigFromDisplay(ConfigRows& window, char toStatic) {
   transmit_rates_->SetConfigFromDisplay(rows[kTransmitRateRow]);
 }
 
-// Every check runs; the result fails when any did. The timeout is checked for the radio mode
-// chosen, whether or not its row is shown.
+// Every check runs; the result fails when any did.
 bool ZephrinNotebook::ConfigIsValid(wxString& errors) {
-  std::string messages;
   const bool name_valid = network_name_->ConfigIsValid(errors);
-  const bool timeout_valid =
-      !AsksForInternationalTimeout(radio_mode_box_->GetSelection()) ||
-      InternationalTimeoutPasses(DeviceBytes(timeout_field_->GetValue()).value_or("").c_str(),
-                                 messages);
-  errors << wxString::FromUTF8(messages);
+  const bool timeout_valid = TimeoutIsValid(errors);
   const bool mac_valid = mac_address_->ConfigIsValid(errors);
-  messages.clear();
-  const std::vector<std::string> rates = transmit_rates_->Texts();
-  const bool rates_valid = RatePairPasses(rates.at(0), rates.at(1), messages);
-  errors << wxString::FromUTF8(messages);
+  const bool rates_valid = RatesAreValid(errors);
   return name_valid && timeout_valid && mac_valid && rates_valid;
+}
+
+// The timeout is checked for the radio mode chosen, whether or not its row is shown. The field
+// takes only characters of one byte each, so its text always converts.
+bool ZephrinNotebook::TimeoutIsValid(wxString& errors) const {
+  if (!AsksForInternationalTimeout(radio_mode_box_->GetSelection())) return true;
+  std::string messages;
+  const std::string typed = DeviceBytes(timeout_field_->GetValue()).value_or("");
+  const bool valid = InternationalTimeoutPasses(typed.c_str(), messages);
+  errors << wxString::FromUTF8(messages);
+  return valid;
+}
+
+bool ZephrinNotebook::RatesAreValid(wxString& errors) const {
+  std::string messages;
+  const std::vector<std::string> rates = transmit_rates_->Texts();
+  const bool valid = RatePairPasses(rates.at(0), rates.at(1), messages);
+  errors << wxString::FromUTF8(messages);
+  return valid;
 }

@@ -61,6 +61,8 @@ class ZephrinNotebook : public RadioNotebook {
   void CreateHardwarePage();
   void CreateAdvancedPage();
   void ShowInternationalTimeout(bool shown);
+  bool TimeoutIsValid(wxString& errors) const;
+  bool RatesAreValid(wxString& errors) const;
 
   wxPanel* basic_page_ = nullptr;
   wxPanel* advanced_page_ = nullptr;

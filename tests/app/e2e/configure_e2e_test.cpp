@@ -220,8 +220,9 @@ TEST_P(ExitRightAfterOpening, AWindowOfTheRadioTypeAsksNothingAndEndsWithZero) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(RadioTypes, ExitRightAfterOpening, testing::Values("Dravlin", "Zephrin"),
-                         [](const testing::TestParamInfo<std::string>& type) { return type.param; });
+INSTANTIATE_TEST_SUITE_P(
+    RadioTypes, ExitRightAfterOpening, testing::Values("Dravlin", "Zephrin"),
+    [](const testing::TestParamInfo<std::string>& type) { return type.param; });
 
 // A "Zephrin" device whose every radio row but the names is shown as a value that stores back
 // otherwise: an update without an edit writes what the display shows.

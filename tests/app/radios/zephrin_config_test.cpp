@@ -31,7 +31,9 @@ json RoamingDevice() {
                    RadioRow("transmit rate", "1 2"), RadioRow("antenna diversity", "no")}}});
 }
 
-std::vector<std::string> Rates(const ZephrinNotebook& radio) { return radio.TransmitRates().Texts(); }
+std::vector<std::string> Rates(const ZephrinNotebook& radio) {
+  return radio.TransmitRates().Texts();
+}
 
 using ZephrinConfigTest = RadioConfigTest<ZephrinConfigFrame>;
 
@@ -75,19 +77,14 @@ TEST_F(ZephrinConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBa
 
   const std::vector<json> writes = Requests(kWriteConfigCommand);
   ASSERT_EQ(writes.size(), writes_before + 4);
-  std::vector<json> rows;
-  for (const json& row : writes.back().at("rows"))
-    rows.push_back({{"interface", row.value("interface", "?")},
-                    {"section", row.value("section", "?")},
-                    {"key", row.value("key", "?")},
-                    {"value", row.value("value", "?")}});
   // The timeout is written although its row is hidden for "Micro AP".
-  EXPECT_EQ(rows, (std::vector<json>{RadioRow("ESSID", "Lab 2"), RadioRow("station name", "Bay door"),
-                                     RadioRow("mac address", "detect save"),
-                                     RadioRow("radio mode", "microap"),
-                                     RadioRow("international timeout", "30"), RadioRow("dsmu", "no"),
-                                     RadioRow("transmit rate", "2"),
-                                     RadioRow("antenna diversity", "yes")}));
+  EXPECT_EQ(RowsOf(writes.back()),
+            (std::vector<json>{RadioRow("ESSID", "Lab 2"), RadioRow("station name", "Bay door"),
+                               RadioRow("mac address", "detect save"),
+                               RadioRow("radio mode", "microap"),
+                               RadioRow("international timeout", "30"), RadioRow("dsmu", "no"),
+                               RadioRow("transmit rate", "2"),
+                               RadioRow("antenna diversity", "yes")}));
 
   // A new window reads what the device now holds.
   ProcessPendingEvents();
