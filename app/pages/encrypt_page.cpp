@@ -52,6 +52,7 @@ EncryptPage::EncryptPage(RadioNotebook* parent, char level)
   column->Add(0, kRowGap);
   column->Add(IndentedRow({transmit_key_box_}));
   for (std::size_t key = 0; key < kKeys; ++key) {
+    // As wide as a name field.
     key_fields_[key] = NewField(this, kNameFieldWidth, wxTE_PROCESS_ENTER);
     key_fields_[key]->Bind(wxEVT_TEXT_ENTER, &EncryptPage::OnKeyChange, this);
     wxWindow* label = NewLabel(this, key_labels[key]);
