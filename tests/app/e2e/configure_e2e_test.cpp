@@ -27,6 +27,11 @@ const char window_class[] = "quorvel";
 const char password_title[] = "Password Input";
 constexpr int kReadConfigCommand = 16;
 constexpr int kRadioTypeCommand = 49;
+// The read of a window: three requests of unit rows, one of the encryption rows when the card
+// takes keys (the peer's default card does), one of the radio rows. A device with a password
+// refuses the encryption-level request made with the empty one, so its window reads no keys.
+constexpr std::size_t kReadsWithKeys = 5;
+constexpr std::size_t kReadsWithoutKeys = 4;
 
 json OneDevice(json extra = json::object()) {
   json device = {{"rmp_address", "10.0.0.5"}, {"serial", "SN-0005"}, {"ip", "10.0.0.5"},
@@ -104,7 +109,8 @@ TEST_F(ConfigureProgram, ADoubleClickOpensADeviceWithoutPasswordWithNoDialog) {
   EXPECT_FALSE(WindowShown(window_class, password_title));
   EXPECT_EQ(Passwords(peer, kRadioTypeCommand), std::vector<std::string>{""});
   EXPECT_TRUE(peer.WaitFor(
-      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= 4; }, 10s));
+      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= kReadsWithKeys; },
+      10s));
   EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "e2e-configuration-window-dravlin").empty());
 }
 
@@ -120,7 +126,8 @@ TEST_F(ConfigureProgram, AWrongPasswordIsRefusedAndTheRightOneOpensTheWindow) {
   ASSERT_TRUE(AnswerPassword("s3cret", "e2e-password-dialog"));
   ASSERT_TRUE(WaitForWindow(window_class, "Front desk", 20s)) << "no configuration window";
   ASSERT_TRUE(peer.WaitFor(
-      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= 4; }, 10s));
+      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= kReadsWithoutKeys; },
+      10s));
   EXPECT_EQ(Passwords(peer, kRadioTypeCommand),
             (std::vector<std::string>{"", "guess", "s3cret"}));
   for (const std::string& password : Passwords(peer, kReadConfigCommand))
@@ -165,14 +172,15 @@ TEST_F(ConfigureProgram, AHiddenWindowIsRaisedAgainWithoutANewReading) {
   const std::optional<std::string> window = WaitForWindow(window_class, "Front desk", 20s);
   ASSERT_TRUE(window);
   ASSERT_TRUE(peer.WaitFor(
-      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= 4; }, 10s));
+      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= kReadsWithKeys; },
+      10s));
   // The File menu's "Close", its last item, from the keyboard.
   ASSERT_TRUE(TypeKeys(*window, {"F10", "Up", "Return"}));
   ASSERT_TRUE(WaitUntilGone(window_class, "Front desk", 10s));
   ASSERT_TRUE(SelectAndConfigure(list));
   EXPECT_TRUE(WaitForWindow(window_class, "Front desk", 10s));
   std::this_thread::sleep_for(500ms);
-  EXPECT_EQ(Passwords(peer, kReadConfigCommand).size(), 4u);
+  EXPECT_EQ(Passwords(peer, kReadConfigCommand).size(), kReadsWithKeys);
   EXPECT_EQ(Passwords(peer, kRadioTypeCommand).size(), 1u);
 }
 

@@ -103,7 +103,8 @@ TEST_F(VaskelConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBac
   ASSERT_EQ(Log(*window), "Upload and reset successful\n");
 
   const std::vector<json> writes = Requests(kWriteConfigCommand);
-  ASSERT_EQ(writes.size(), writes_before + 4);
+  // Unit rows in three requests, the card's six encryption rows, then the radio rows.
+  ASSERT_EQ(writes.size(), writes_before + 5);
   std::vector<json> rows;
   for (const json& row : writes.back().at("rows"))
     rows.push_back({{"interface", row.value("interface", "?")},
