@@ -17,6 +17,9 @@
 
 namespace {
 
+// A 128-bit key.
+constexpr int kLongestKeyDigits = 32;
+
 // Between the rows of the key fields, closer than the rows above them.
 constexpr int kKeyRowGap = 10;
 // Every reason of a key check fits.
@@ -52,8 +55,9 @@ EncryptPage::EncryptPage(RadioNotebook* parent, char level)
   column->Add(0, kRowGap);
   column->Add(IndentedRow({transmit_key_box_}));
   for (std::size_t key = 0; key < kKeys; ++key) {
-    // As wide as a name field.
-    key_fields_[key] = NewField(this, kNameFieldWidth, wxTE_PROCESS_ENTER);
+    // Room for the mask of the longest key a card takes: one asterisk per hexadecimal digit.
+    key_fields_[key] =
+        NewField(this, kNameFieldWidth, wxTE_PROCESS_ENTER, wxString('*', kLongestKeyDigits));
     key_fields_[key]->Bind(wxEVT_TEXT_ENTER, &EncryptPage::OnKeyChange, this);
     wxWindow* label = NewLabel(this, key_labels[key]);
     column->Add(0, kKeyRowGap);
