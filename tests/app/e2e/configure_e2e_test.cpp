@@ -164,5 +164,20 @@ TEST_F(ConfigureProgram, AHiddenWindowIsRaisedAgainWithoutANewReading) {
   EXPECT_EQ(Passwords(peer, kRadioTypeCommand).size(), 1u);
 }
 
+// On a LAN of a thousand devices the list answers the keyboard over all its rows: End goes to the
+// last one, and Enter opens its device's window.
+TEST_F(ConfigureProgram, OnALargeLanEndAndEnterOpenTheLastRowsDevice) {
+  const PeerProcess peer(json{
+      {"devices", json::array()},
+      {"generate",
+       {{"count", 1000},
+        {"base", {{"rmp_address", "10.1.0.0"}, {"ip", "10.2.0.0"}, {"station", "Bay "}}}}}});
+  const std::string list = StartAndList();
+  ASSERT_TRUE(ClickFirstRow(list, 1));
+  ASSERT_TRUE(TypeKeys(list, {"End", "Return"}));
+  EXPECT_TRUE(WaitForWindow(window_class, "Bay 999", 20s)) << "no window for the last device";
+  EXPECT_FALSE(WindowShown(window_class, "Bay 000"));
+}
+
 }  // namespace
 }  // namespace guitest
