@@ -13,13 +13,11 @@
 
 #include <nlohmann/json.hpp>
 #include <wx/app.h>
-#include <wx/init.h>
-#include <wx/utils.h>
 
 #include "quorvel_app.h"
 #include "device_commands.h"
 #include "discovery.h"
-#include "guard.h"
+#include "gui_bench.h"
 #include "log_viewer.h"
 #include "peer_process.h"
 #include "progress_timing.h"
@@ -33,12 +31,6 @@ constexpr int kLines = 2000;
 constexpr int kWindow = 100;
 constexpr int kExchanges = 50;
 constexpr double kGrowthGoal = 1.5;
-
-// The application with a start-up that does nothing: the benchmark builds what it measures.
-class BenchApp : public QuorvelApp {
- public:
-  bool OnInit() override { return true; }
-};
 
 // The owner that a log window needs: the one listed device, under a station name.
 class BenchOwner : public UnitWindow {
@@ -79,18 +71,6 @@ void WriteEarlierComponents(LogViewer& log) {
   WriteComponentStart(log, 4);
 }
 
-// The window is mapped, and drawn on every change, only some time after it was first shown; by
-// the time records are sent it has long been on the screen. Measuring before would time lines
-// that nothing draws.
-void WaitUntilOnScreen(const wxWindow& window) {
-  const auto start = std::chrono::steady_clock::now();
-  while (!window.IsShownOnScreen() ||
-         std::chrono::steady_clock::now() - start < std::chrono::milliseconds(500)) {
-    wxGetApp().Flush();
-    wxMilliSleep(10);
-  }
-}
-
 // The median seconds of one event-log read from the listed device, or a negative value when
 // a read failed.
 double TimeExchange() {
@@ -123,7 +103,7 @@ int Measure() {
   auto* owner = new BenchOwner;
   auto* log = new LogViewer(*owner);
   WriteEarlierComponents(*log);
-  WaitUntilOnScreen(*log);
+  bench::WaitUntilOnScreen(*log);
   const std::vector<double> lines = TimeProgressLines(*log, kLines);
   const std::vector<double> flushes = TimeFlushes(kLines);
   const std::size_t log_length = log->MessageLog().length();
@@ -164,23 +144,4 @@ int Measure() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const std::string why_not = testnet::WhyNotInTestNamespace(testnet::Side::host);
-  if (!why_not.empty()) {
-    std::fprintf(stderr, "refusing to run: %s\nrun: scripts/with-xvfb --testnet 120 -- %s\n",
-                 why_not.c_str(), argv[0]);
-    return 2;
-  }
-  wxApp::SetInstance(new BenchApp);
-  if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-    std::fprintf(stderr, "cannot start the toolkit: is DISPLAY set (scripts/with-xvfb)?\n");
-    return 2;
-  }
-  const int status = Measure();
-  wxTheApp->OnExit();
-  wxEntryCleanup();
-  return status;
-}
-
-// Product code reaches the application through wxGetApp(); in this program it is BenchApp.
-QuorvelApp& wxGetApp() { return *static_cast<QuorvelApp*>(wxApp::GetInstance()); }
+int main(int argc, char** argv) { return bench::RunWithToolkit(argc, argv, 120, Measure); }
