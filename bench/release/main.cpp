@@ -1,4 +1,5 @@
-// Two 16 MiB release files against cat of the same file, each timed in the same run:
+// Two 16 MiB release files against a plain read loop over the same file in this process (read
+// into a buffer until the end, nothing else done), each timed in the same run:
 // - a firmware release: every flash record read (open with its checksum, list, seek, read).
 //   Goal: within 3 times the plain read, the reader's work being one pass of 32-bit sums.
 // - a damaged file whose tree is nothing but empty nodes (two million of them): opened and
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +32,7 @@ constexpr int kRounds = 15;
 constexpr double kTimeGoal = 3.0;
 constexpr double kMemoryGoal = 2.0;
 constexpr char kOpenAndListOption[] = "--open-and-list";
+constexpr std::size_t kPlainReadBuffer = 64 * 1024;
 
 const component kMain{SW_COMP, 0, SW_COMP_302_MAIN, SW_COPT_MAIN_NONE, 2, 31, 0};
 
@@ -131,13 +134,16 @@ long PeakMemoryOfOpening(const char* self, const std::string& path) {
   return done && n > 0 ? std::atol(text) : -1;
 }
 
-bool CatToDevNull(const char* path) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  const bool done = Run({"cat", path}, &actions);
-  posix_spawn_file_actions_destroy(&actions);
-  return done;
+// Every byte of the file read into one buffer; whether the read reached the end.
+bool ReadWholeFile(const char* path) {
+  const int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  static std::array<char, kPlainReadBuffer> buffer;
+  ssize_t n = 0;
+  while ((n = read(fd, buffer.data(), buffer.size())) > 0) {
+  }
+  close(fd);
+  return n == 0;
 }
 
 // The best of kRounds runs, in milliseconds; negative when a run fails.
@@ -154,18 +160,18 @@ double BestMilliseconds(auto&& run) {
 
 const char* Verdict(bool met) { return met ? "met" : "NOT MET"; }
 
-// Prints the reader's time against cat's; whether the goal is met.
+// Prints the reader's time against the plain read's; whether the goal is met.
 bool ReportTime(const char* what, double reader, const char* path) {
-  const double cat = BestMilliseconds([&] { return CatToDevNull(path); });
-  if (reader < 0 || cat < 0) {
-    std::fprintf(stderr, "bench_release: a run failed (%s %.3f ms, cat %.3f ms)\n", what, reader,
-                 cat);
+  const double plain = BestMilliseconds([&] { return ReadWholeFile(path); });
+  if (reader < 0 || plain < 0) {
+    std::fprintf(stderr, "bench_release: a run failed (%s %.3f ms, plain read %.3f ms)\n", what,
+                 reader, plain);
     return false;
   }
-  const double ratio = reader / cat;
+  const double ratio = reader / plain;
   std::printf("%-38s %.3f ms\n", what, reader);
-  std::printf("%-38s %.3f ms\n", "cat to /dev/null:", cat);
-  std::printf("ratio reader / cat: %.2f (goal: at most %.1f) %s\n", ratio, kTimeGoal,
+  std::printf("%-38s %.3f ms\n", "plain read loop (64 KiB reads):", plain);
+  std::printf("ratio reader / plain read: %.2f (goal: at most %.1f) %s\n", ratio, kTimeGoal,
               Verdict(ratio <= kTimeGoal));
   return ratio <= kTimeGoal;
 }

@@ -190,7 +190,8 @@ TEST_F(ConfigureProgram, ExitRightAfterOpeningADravlinWindowAsksNothingAndEndsWi
   ASSERT_TRUE(DoubleClickFirstRow(list));
   ASSERT_TRUE(WaitForWindow(window_class, "Front desk", 20s)) << "no configuration window";
   ASSERT_TRUE(peer.WaitFor(
-      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= 4; }, 10s));
+      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= kReadsWithKeys; },
+      10s));
   // The list still has the keyboard focus; Exit is the second stop after it.
   ASSERT_TRUE(TypeKeys(list, {"Tab", "Tab", "space"}));
   const int status = WaitForExit(*program_, 10s);
@@ -198,6 +199,21 @@ TEST_F(ConfigureProgram, ExitRightAfterOpeningADravlinWindowAsksNothingAndEndsWi
   ASSERT_NE(status, -1) << "Exit did not end the program";
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// On a LAN of a thousand devices the list answers the keyboard over all its rows: End goes to the
+// last one, and Enter opens its device's window.
+TEST_F(ConfigureProgram, OnALargeLanEndAndEnterOpenTheLastRowsDevice) {
+  const PeerProcess peer(json{
+      {"devices", json::array()},
+      {"generate",
+       {{"count", 1000},
+        {"base", {{"rmp_address", "10.1.0.0"}, {"ip", "10.2.0.0"}, {"station", "Bay "}}}}}});
+  const std::string list = StartAndList();
+  ASSERT_TRUE(ClickFirstRow(list, 1));
+  ASSERT_TRUE(TypeKeys(list, {"End", "Return"}));
+  EXPECT_TRUE(WaitForWindow(window_class, "Bay 999", 20s)) << "no window for the last device";
+  EXPECT_FALSE(WindowShown(window_class, "Bay 000"));
 }
 
 }  // namespace
