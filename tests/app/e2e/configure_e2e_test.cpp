@@ -13,7 +13,7 @@
 
 #include "desktop_session.h"
 #include "peer_process.h"
-#include "radio_type_steps.h"
+#include "peer_radio_rows.h"
 #include "run_command.h"
 #include "scratch_dir.h"
 

@@ -5,10 +5,9 @@
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
-#include "config_window_fixture.h"
 #include "discovery.h"
 #include "pellaro_config_frame.h"
-#include "radio_type_steps.h"
+#include "radio_window_fixture.h"
 #include "row_fields.h"
 
 namespace guitest {
@@ -22,13 +21,13 @@ json PellaroDevice(json rows = json::array()) {
                 {{"radio_type", "Pellaro"}, {"mac", "00:1a:2b:3c:4d:05"}, {"config", rows}});
 }
 
-using PellaroConfigTest = ConfigWindowTest;
+using PellaroConfigTest = RadioWindowTest;
 
 TEST_F(PellaroConfigTest, TheRadioRowsAreReadIntoBothPages) {
   ListDevices({PellaroDevice(
       {RadioRowValue("ESSID", "0x12"), RadioRowValue("mac address", "dynamic"),
        RadioRowValue("operating mode", "ibss"), RadioRowValue("refresh interval", "30")})});
-  auto* window = OpenAndShow<PellaroConfigFrame>(list_);
+  auto* window = OpenAndShow<PellaroConfigFrame>();
   const PellaroNotebook& radio = *window->RadioPage();
   EXPECT_EQ(window->RadioConfigSize(), 5);
   EXPECT_EQ(Text(radio.NetworkName().Field()), "0x12");
@@ -45,7 +44,7 @@ TEST_F(PellaroConfigTest, TheRadioRowsAreReadIntoBothPages) {
 
 TEST_F(PellaroConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBack) {
   ListDevices({PellaroDevice()});
-  auto* window = OpenAndShow<PellaroConfigFrame>(list_);
+  auto* window = OpenAndShow<PellaroConfigFrame>();
   PellaroNotebook& radio = *window->RadioPage();
   radio.NetworkName().AnyBox()->SetValue(false);
   radio.NetworkName().Field()->ChangeValue("0xfe");
@@ -55,13 +54,7 @@ TEST_F(PellaroConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBa
   radio.MacAddress().Field()->ChangeValue("00a0f8123456");
   radio.RefreshIntervalField()->ChangeValue("");
   EXPECT_FALSE(window->DisplayEqualsUnitValues());
-  const std::size_t writes_before = Requests(kWriteConfigCommand).size();
-  Click(window, "Update and Reset Unit");
-  ASSERT_EQ(Log(*window), "Upload and reset successful\n");
-
-  const std::vector<json> writes = Requests(kWriteConfigCommand);
-  ASSERT_EQ(writes.size(), writes_before + 4);
-  EXPECT_EQ(WrittenRows(writes.back()),
+  EXPECT_EQ(UpdateAndRadioRowsWritten(*window),
             (std::vector<json>{
                 RadioRowValue("ESSID", "0xfe"), RadioRowValue("station name", "Bay door"),
                 RadioRowValue("mac address", "00a0f8123456"),
@@ -70,7 +63,7 @@ TEST_F(PellaroConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBa
   // A new window reads what the device now holds.
   ProcessPendingEvents();
   ASSERT_EQ(QUOR_GetScannedCount(), 1);
-  auto* again = OpenAndShow<PellaroConfigFrame>(list_);
+  auto* again = OpenAndShow<PellaroConfigFrame>();
   const PellaroNotebook& shown = *again->RadioPage();
   EXPECT_EQ(Text(shown.NetworkName().Field()), "0xfe");
   EXPECT_EQ(Text(shown.StationName().Field()), "Bay door");
@@ -87,7 +80,7 @@ TEST_F(PellaroConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBa
 
 TEST_F(PellaroConfigTest, AnOddNumberAsNetworkNameIsReportedAndNothingIsSent) {
   ListDevices({PellaroDevice()});
-  auto* window = OpenAndShow<PellaroConfigFrame>(list_);
+  auto* window = OpenAndShow<PellaroConfigFrame>();
   PellaroNotebook& radio = *window->RadioPage();
   radio.NetworkName().AnyBox()->SetValue(false);
   radio.NetworkName().Field()->ChangeValue("0x1");
@@ -102,18 +95,13 @@ TEST_F(PellaroConfigTest, AnOddNumberAsNetworkNameIsReportedAndNothingIsSent) {
 
 TEST_F(PellaroConfigTest, AFactoryDeviceIsUpToDateOnceOpened) {
   ListDevices({PellaroDevice()});
-  auto* window = OpenAndShow<PellaroConfigFrame>(list_);
+  auto* window = OpenAndShow<PellaroConfigFrame>();
   const PellaroNotebook& radio = *window->RadioPage();
   EXPECT_TRUE(radio.NetworkName().AnyBox()->GetValue());
   EXPECT_EQ(radio.NetworkOperationBox()->GetSelection(), 0);
   EXPECT_EQ(radio.MacAddress().ModeBox()->GetSelection(), 2);
   EXPECT_EQ(Text(radio.RefreshIntervalField()), "10");
-  EXPECT_TRUE(window->DisplayEqualsUnitValues());
-  // The scratch rows now hold the display, equal to the rows read.
-  for (int row = 0; row < window->RadioConfigSize(); ++row)
-    EXPECT_EQ(RowValueText(window->StaticRadioConfigArray()[row]),
-              RowValueText(window->RadioConfigArray()[row]))
-        << row;
+  ExpectUpToDate(*window);
 }
 
 }  // namespace

@@ -6,18 +6,15 @@
 #include <vector>
 
 #include <wx/checkbox.h>
-#include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "fake_config_rows.h"
-#include "gui_harness.h"
 #include "notebook_tabs.h"
 #include "pellaro_notebook.h"
-#include "quorvel_notebook.h"
-#include "unit_row_indexes.h"
+#include "radio_pages_fixture.h"
 #include "user_actions.h"
 
 namespace guitest {
@@ -30,14 +27,6 @@ constexpr int kAdHoc = 1;
 constexpr int kCapture = 0;
 constexpr int kManual = 3;
 
-std::string Text(const wxTextCtrl* field) { return field->GetValue().utf8_string(); }
-
-std::vector<std::string> Entries(const wxRadioBox& box) {
-  std::vector<std::string> entries;
-  for (unsigned i = 0; i < box.GetCount(); ++i) entries.push_back(box.GetString(i).utf8_string());
-  return entries;
-}
-
 // Whether `field` stands on `label`'s row, to its right.
 bool Beside(const wxWindow& label, const wxWindow& field) {
   const wxRect label_area = label.GetRect();
@@ -49,48 +38,16 @@ bool Beside(const wxWindow& label, const wxWindow& field) {
 // What each row holds before a test sets its own: the values a device has from the factory.
 const char* const factory_rows[] = {"ANY", "Front desk", "builtin", "ess", "10"};
 
-class PellaroPagesTest : public testing::Test {
+class PellaroPagesTest : public RadioPagesTest<PellaroNotebook> {
  protected:
-  PellaroPagesTest() : window_(5) {
-    AssignUnitRowIndexes();
-    // No device list in these tests: the MAC-address field keeps what it shows.
-    window_.names_its_device = false;
-    for (std::size_t row = 0; row < 5; ++row) Set(row, factory_rows[row]);
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Pellaro pages");
-    auto* device_notebook = new QuorvelNotebook(frame, window_);
-    radio_ = new PellaroNotebook(device_notebook);
-    device_notebook->SetRadioNotebook(radio_);
-  }
+  PellaroPagesTest() : RadioPagesTest(factory_rows) { Build(); }
 
-  void Set(std::size_t row, const std::string& value) {
-    FakeConfigRows::Set(window_.radio[row], value);
-  }
-  // Shows the rows, then answers what the display stores into row `row`.
-  std::string ShownAndStored(std::size_t row, const std::string& value) {
-    Set(row, value);
-    radio_->ShowConfig(window_);
-    return Stored(row);
-  }
-  std::string Stored(std::size_t row) {
-    FakeConfigRows::Set(window_.radio[row], "before");
-    radio_->SetConfigFromDisplay(window_, 0);
-    return FakeConfigRows::Value(window_.radio[row]);
-  }
-  std::string Errors(bool* valid = nullptr) {
-    wxString errors;
-    const bool passed = radio_->ConfigIsValid(errors);
-    if (valid) *valid = passed;
-    return errors.utf8_string();
-  }
   // The rows shown, then `name` typed into the network-name field with "ANY" unticked.
-  void TypeName(const std::string& name) {
+  void TypeName(const wxString& name) {
     Set(Row::kEssidRow, "Office");
     radio_->ShowConfig(window_);
-    radio_->NetworkName().Field()->ChangeValue(wxString::FromUTF8(name));
+    radio_->NetworkName().Field()->ChangeValue(name);
   }
-
-  FakeConfigRows window_;
-  PellaroNotebook* radio_ = nullptr;
 };
 
 TEST_F(PellaroPagesTest, BasicAndAdvancedHoldTheirControlsAllShownAndEnabledUntilTheFirstShow) {
@@ -178,28 +135,25 @@ TEST_F(PellaroPagesTest, AnAutomaticMacModeStoresItsWordAndAnyOtherValueIsAManua
 
 TEST_F(PellaroPagesTest, ATypedNetworkNameIsAtMost32CharactersAndANumberAnEvenOneOfTwoDigits) {
   const std::string longest(32, 'n');
+  // One case of each reason: the rules themselves are the row model's, tried there in full.
   const struct {
     std::string typed;
     const char* reason;  // none: the name passes
   } cases[] = {
-      {longest, nullptr},
-      {longest + "n", "string too long.\n"},
-      {"0x" + std::string(31, '0'), "string too long.\n"},
+      {std::string(32, 'n'), nullptr},
+      {std::string(33, 'n'), "string too long.\n"},
       {"0x12", nullptr},
-      {"0x0", nullptr},
-      {"0x1", "The number should be even"},
       {"0xff", "The number should be even"},
       {"0xabc", "Number too long"},
-      {"0x", "invalid character \n"},
       {"0xg", "invalid character \n"},
       {"0X12", nullptr},
-      {" 0x1", nullptr},
-      // One character a byte: a name of 32 such characters is not too long.
+      // One byte a character: a name of 32 such characters is not too long.
       {std::string(16, 'n') + std::string(16, '\xe9') /* ISO 8859-1 */, nullptr},
+      {std::string(32, '\xe9') + "n", "string too long.\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE('"' + c.typed + '"');
-    TypeName(wxString(c.typed.c_str(), wxConvISO8859_1).utf8_string());
+    TypeName(wxString(c.typed.c_str(), wxConvISO8859_1));
     bool valid = false;
     EXPECT_EQ(Errors(&valid), c.reason ? std::string("Error in SSID1 : \n\t") + c.reason : "");
     EXPECT_EQ(valid, c.reason == nullptr);

@@ -6,11 +6,9 @@
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
-#include "config_window_fixture.h"
 #include "discovery.h"
 #include "quorvel_notebook.h"
-#include "radio_type_steps.h"
-#include "row_fields.h"
+#include "radio_window_fixture.h"
 #include "vaskel_config_frame.h"
 
 namespace guitest {
@@ -37,9 +35,9 @@ json AccessPoint() {
                    RadioRowValue("network operation", "ibss"), RadioRowValue("channel", "007")}}});
 }
 
-class VaskelConfigTest : public ConfigWindowTest {
+class VaskelConfigTest : public RadioWindowTest {
  protected:
-  VaskelConfigFrame* Open() { return OpenAndShow<VaskelConfigFrame>(list_); }
+  VaskelConfigFrame* Open() { return OpenAndShow<VaskelConfigFrame>(); }
 };
 
 TEST_F(VaskelConfigTest, TheRadioRowsAreReadIntoBothPages) {
@@ -77,13 +75,7 @@ TEST_F(VaskelConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBac
   radio.TransmitRateBox()->SetSelection(5);
   radio.MediumReservation().Field()->ChangeValue("");
   EXPECT_FALSE(window->DisplayEqualsUnitValues());
-  const std::size_t writes_before = Requests(kWriteConfigCommand).size();
-  Click(window, "Update and Reset Unit");
-  ASSERT_EQ(Log(*window), "Upload and reset successful\n");
-
-  const std::vector<json> writes = Requests(kWriteConfigCommand);
-  ASSERT_EQ(writes.size(), writes_before + 4);
-  EXPECT_EQ(WrittenRows(writes.back()),
+  EXPECT_EQ(UpdateAndRadioRowsWritten(*window),
             (std::vector<json>{
                 RadioRowValue("network name", "Lab 2"), RadioRowValue("station name", "Bay door"),
                 RadioRowValue("mac address", "detect save"), RadioRowValue("ap density", "3"),
@@ -117,12 +109,7 @@ TEST_F(VaskelConfigTest, AFactoryDeviceThatIsNoAccessPointIsUpToDateOnceOpened) 
   EXPECT_EQ(Text(radio.NetworkOperation().ChannelField()), "default");
   EXPECT_TRUE(radio.NetworkName().AnyBox()->GetValue());
   EXPECT_EQ(radio.TransmitRateBox()->GetValue(), "Maximum auto");
-  EXPECT_TRUE(window->DisplayEqualsUnitValues());
-  // The scratch rows now hold the display, equal to the rows read.
-  for (int row = 0; row < window->RadioConfigSize(); ++row)
-    EXPECT_EQ(RowValueText(window->StaticRadioConfigArray()[row]),
-              RowValueText(window->RadioConfigArray()[row]))
-        << row;
+  ExpectUpToDate(*window);
 }
 
 }  // namespace
