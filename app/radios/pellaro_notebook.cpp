@@ -34,6 +34,7 @@ void PellaroNotebook::CreateHardwarePage() {
                                        static_cast<int>(operations.size()));
   AddStretch(*column, 0, kRowStretch);
   column->Add(network_operation_box_, 0, wxLEFT, kIndentWidth);
+  // Below the box the page keeps a gap as high as a stretch, which does not grow with the page.
   column->Add(0, kRowStretch);
   AddBuiltPage(*this, basic_page_, column, "Basic");
 }
