@@ -92,15 +92,18 @@ class ConfigureProgram : public testing::Test {
                .exit_status == 0;
   }
   static bool DoubleClickFirstRow(const std::string& list) { return ClickFirstRow(list, 2); }
-  // Opens the listed device's window with a double-click and answers it once the window has read
-  // its rows (three requests of unit rows, one of radio rows).
+  // Opens the listed device's window with a double-click and answers it once the window has asked
+  // for its radio rows, the last it reads (every radio type has a station name).
   std::optional<std::string> OpenAndRead(const PeerProcess& peer, const std::string& list) {
     if (!DoubleClickFirstRow(list)) return std::nullopt;
     const std::optional<std::string> window = WaitForWindow(window_class, "Front desk", 20s);
-    const auto all_read = [&](const auto&) {
-      return Passwords(peer, kReadConfigCommand).size() >= 4;
+    const auto radio_rows_read = [&](const auto&) {
+      for (const json& request : Requests(peer, kReadConfigCommand))
+        for (const json& row : request.value("rows", json::array()))
+          if (row.value("key", "") == "station name") return true;
+      return false;
     };
-    if (!window || !peer.WaitFor(all_read, 10s)) return std::nullopt;
+    if (!window || !peer.WaitFor(radio_rows_read, 10s)) return std::nullopt;
     return window;
   }
   // Selects the first row with a click and presses Configure, the fourth stop after the list.

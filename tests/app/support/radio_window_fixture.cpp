@@ -15,8 +15,11 @@ std::vector<json> RadioWindowTest::UpdateAndRadioRowsWritten(QuorvelConfigFrame&
   const std::size_t writes_before = Requests(kWriteConfigCommand).size();
   Click(&window, "Update and Reset Unit");
   EXPECT_EQ(Log(window), "Upload and reset successful\n");
+  // The unit rows in three requests, the encryption rows in one when the window has them, then
+  // the radio rows.
+  const std::size_t written = 3 + (window.EncryptConfigArray() ? 1 : 0) + 1;
   const std::vector<json> writes = Requests(kWriteConfigCommand);
-  EXPECT_EQ(writes.size(), writes_before + 4);
+  EXPECT_EQ(writes.size(), writes_before + written);
   if (writes.size() == writes_before) return {};
   return WrittenRows(writes.back());
 }

@@ -25,8 +25,8 @@ class RadioWindowTest : public ConfigWindowTest {
     return window;
   }
 
-  // Presses "Update and Reset Unit", expects it to succeed with the unit rows in three requests
-  // and the radio rows in a fourth, and answers the rows of that last request.
+  // Presses "Update and Reset Unit", expects it to succeed with every table of the window written,
+  // the radio rows last, and answers the rows of that last request.
   std::vector<nlohmann::json> UpdateAndRadioRowsWritten(QuorvelConfigFrame& window);
 
   // The display counts as up to date, and the scratch rows it was stored into for the comparison
