@@ -8,16 +8,21 @@ class wxStaticText;
 class wxTextCtrl;
 class wxWindow;
 
+// Where the field stands: on a row of its own below its label, or beside the label on its row.
+enum class StationNameRow { below_label, beside_label };
+
 class StationNameField {
  public:
-  // Adds the label row and the field's row to the page's `column`, under a stretching spacer.
-  StationNameField(wxWindow* page, wxSizer& column);
+  // Adds the field's rows to the page's `column`, under a stretching spacer.
+  StationNameField(wxWindow* page, wxSizer& column,
+                   StationNameRow placement = StationNameRow::below_label);
   StationNameField(const StationNameField&) = delete;
   StationNameField& operator=(const StationNameField&) = delete;
 
   void ShowConfig(const quor_config& row);
   void SetConfigFromDisplay(quor_config& row) const;
 
+  wxStaticText* Label() const { return label_; }
   wxTextCtrl* Field() const { return field_; }
 
  private:

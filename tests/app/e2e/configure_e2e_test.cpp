@@ -1,6 +1,8 @@
 // Configuring a device in the real program as a person would: a double-click on its row, or the
 // row selected and Configure pressed; the password prompt and its refusal box; the window of the
-// device's radio type; all judged by the windows on the display and the peer's journal.
+// device's radio type, which asks nothing on Exit right after it opened and, updated without an
+// edit, writes its rows as its pages show them; all judged by the windows on the display and the
+// peer's journal.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -11,6 +13,7 @@
 
 #include "desktop_session.h"
 #include "peer_process.h"
+#include "peer_radio_rows.h"
 #include "run_command.h"
 #include "scratch_dir.h"
 
@@ -25,7 +28,9 @@ using testsupport::PeerProcess;
 const char list_title[] = "  Client Bridge List";
 const char window_class[] = "quorvel";
 const char password_title[] = "Password Input";
+constexpr int kResetCommand = 0;
 constexpr int kReadConfigCommand = 16;
+constexpr int kWriteConfigCommand = 17;
 constexpr int kRadioTypeCommand = 49;
 // The read of a window: three requests of unit rows, one of the encryption rows when the card
 // takes keys (the peer's default card does), one of the radio rows. A device with a password
@@ -40,12 +45,20 @@ json OneDevice(json extra = json::object()) {
   return {{"devices", {device}}};
 }
 
+// The requests of `command` that the device received, as the journal decodes them.
+std::vector<json> Requests(const PeerProcess& peer, int command) {
+  std::vector<json> requests;
+  for (const json& line : peer.Received("data"))
+    if (line.contains("request") && line["request"].value("command", -1) == command)
+      requests.push_back(line["request"]);
+  return requests;
+}
+
 // The passwords of the requests of `command` that the device received.
 std::vector<std::string> Passwords(const PeerProcess& peer, int command) {
   std::vector<std::string> passwords;
-  for (const json& line : peer.Received("data"))
-    if (line.contains("request") && line["request"].value("command", -1) == command)
-      passwords.push_back(line["request"].value("password", "?"));
+  for (const json& request : Requests(peer, command))
+    passwords.push_back(request.value("password", "?"));
   return passwords;
 }
 
@@ -84,6 +97,20 @@ class ConfigureProgram : public testing::Test {
                .exit_status == 0;
   }
   static bool DoubleClickFirstRow(const std::string& list) { return ClickFirstRow(list, 2); }
+  // Opens the listed device's window with a double-click and answers it once the window has asked
+  // for its radio rows, the last it reads (every radio type has a station name).
+  std::optional<std::string> OpenAndRead(const PeerProcess& peer, const std::string& list) {
+    if (!DoubleClickFirstRow(list)) return std::nullopt;
+    const std::optional<std::string> window = WaitForWindow(window_class, "Front desk", 20s);
+    const auto radio_rows_read = [&](const auto&) {
+      for (const json& request : Requests(peer, kReadConfigCommand))
+        for (const json& row : request.value("rows", json::array()))
+          if (row.value("key", "") == "station name") return true;
+      return false;
+    };
+    if (!window || !peer.WaitFor(radio_rows_read, 10s)) return std::nullopt;
+    return window;
+  }
   // Selects the first row with a click and presses Configure, the fourth stop after the list.
   static bool SelectAndConfigure(const std::string& list) {
     return ClickFirstRow(list, 1) && TypeKeys(list, {"Tab", "Tab", "Tab", "Tab", "space"});
@@ -184,14 +211,14 @@ TEST_F(ConfigureProgram, AHiddenWindowIsRaisedAgainWithoutANewReading) {
   EXPECT_EQ(Passwords(peer, kRadioTypeCommand).size(), 1u);
 }
 
-TEST_F(ConfigureProgram, ExitRightAfterOpeningADravlinWindowAsksNothingAndEndsWithZero) {
-  const PeerProcess peer(OneDevice());
+// Exit right after a window of the radio type opened: its display equals the rows just read.
+class ExitRightAfterOpening : public ConfigureProgram,
+                              public testing::WithParamInterface<const char*> {};
+
+TEST_P(ExitRightAfterOpening, AWindowOfTheRadioTypeAsksNothingAndEndsWithZero) {
+  const PeerProcess peer(OneDevice({{"radio_type", GetParam()}}));
   const std::string list = StartAndList();
-  ASSERT_TRUE(DoubleClickFirstRow(list));
-  ASSERT_TRUE(WaitForWindow(window_class, "Front desk", 20s)) << "no configuration window";
-  ASSERT_TRUE(peer.WaitFor(
-      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= kReadsWithKeys; },
-      10s));
+  ASSERT_TRUE(OpenAndRead(peer, list)) << "no configuration window that read its rows";
   // The list still has the keyboard focus; Exit is the second stop after it.
   ASSERT_TRUE(TypeKeys(list, {"Tab", "Tab", "space"}));
   const int status = WaitForExit(*program_, 10s);
@@ -214,6 +241,39 @@ TEST_F(ConfigureProgram, OnALargeLanEndAndEnterOpenTheLastRowsDevice) {
   ASSERT_TRUE(TypeKeys(list, {"End", "Return"}));
   EXPECT_TRUE(WaitForWindow(window_class, "Bay 999", 20s)) << "no window for the last device";
   EXPECT_FALSE(WindowShown(window_class, "Bay 000"));
+}
+
+INSTANTIATE_TEST_SUITE_P(RadioTypes, ExitRightAfterOpening, testing::Values("Dravlin", "Pellaro"),
+                         [](const testing::TestParamInfo<const char*>& type) {
+                           return std::string(type.param);
+                         });
+
+// Rows that the Pellaro pages show as another word, or take as they are.
+TEST_F(ConfigureProgram, UpdateWithoutAnEditWritesThePellaroRowsAsThePagesShowThem) {
+  const PeerProcess peer(OneDevice(
+      {{"radio_type", "Pellaro"},
+       {"config",
+        {RadioRowValue("ESSID", "0x12"), RadioRowValue("mac address", "detect"),
+         RadioRowValue("operating mode", "IBSS"), RadioRowValue("refresh interval", "abc")}}}));
+  const std::string list = StartAndList();
+  const std::optional<std::string> window = OpenAndRead(peer, list);
+  ASSERT_TRUE(window) << "no configuration window that read its rows";
+  // Opened, the window has its notebook in focus; "Update and Reset Unit" is the stop before it.
+  ASSERT_TRUE(TypeKeys(*window, {"shift+Tab", "space"}));
+  ASSERT_TRUE(peer.WaitFor([&](const auto&) { return !Requests(peer, kResetCommand).empty(); },
+                           20s))
+      << "the device was not restarted";
+  // The message log tells of the update once the list has scanned again.
+  EXPECT_TRUE(WaitForWindow(window_class, "Front desk    Message Log", 20s)) << "no message log";
+  EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "e2e-pellaro-updated").empty());
+  const std::vector<json> writes = Requests(peer, kWriteConfigCommand);
+  ASSERT_FALSE(writes.empty());
+  EXPECT_EQ(WrittenRows(writes.back()),
+            (std::vector<json>{RadioRowValue("ESSID", "0x12"),
+                               RadioRowValue("station name", "Front desk"),
+                               RadioRowValue("mac address", "detect save"),
+                               RadioRowValue("operating mode", "ess"),
+                               RadioRowValue("refresh interval", "abc")}));
 }
 
 }  // namespace

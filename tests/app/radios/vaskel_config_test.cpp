@@ -6,11 +6,9 @@
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
-#include "config_window_fixture.h"
 #include "discovery.h"
 #include "quorvel_notebook.h"
-#include "row_fields.h"
-#include "run_command.h"
+#include "radio_window_fixture.h"
 #include "vaskel_config_frame.h"
 
 namespace guitest {
@@ -18,12 +16,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kRadioPage = 3;
 constexpr int kAccessPointProduct = 0x8001;
-
-json RadioRow(const char* key, const std::string& value) {
-  return UnitRowValue("lan0", "hardware", key, value);
-}
 
 // An access point whose radio rows hold a value of every kind.
 json AccessPoint() {
@@ -36,25 +29,15 @@ json AccessPoint() {
                    {"vendor", 0x9000},
                    {"options", 0xA000}}},
                  {"config",
-                  {RadioRow("network name", "Office"), RadioRow("mac address", "dynamic"),
-                   RadioRow("ap density", "2"), RadioRow("transmit rate", "medium fixed"),
-                   RadioRow("medium reservation", "1024"), RadioRow("network operation", "ibss"),
-                   RadioRow("channel", "007")}}});
+                  {RadioRowValue("network name", "Office"), RadioRowValue("mac address", "dynamic"),
+                   RadioRowValue("ap density", "2"), RadioRowValue("transmit rate", "medium fixed"),
+                   RadioRowValue("medium reservation", "1024"),
+                   RadioRowValue("network operation", "ibss"), RadioRowValue("channel", "007")}}});
 }
 
-class VaskelConfigTest : public ConfigWindowTest {
+class VaskelConfigTest : public RadioWindowTest {
  protected:
-  VaskelConfigFrame* Open(int index = 0) {
-    auto* window = new VaskelConfigFrame(index, list_);
-    ProcessPendingEvents();
-    window->ShowConfig();
-    return window;
-  }
-  static void ShowPage(VaskelConfigFrame& window, int page) {
-    window.Notebook()->SetSelection(kRadioPage);
-    window.RadioPage()->SetSelection(static_cast<std::size_t>(page));
-    ProcessPendingEvents();
-  }
+  VaskelConfigFrame* Open() { return OpenAndShow<VaskelConfigFrame>(); }
 };
 
 TEST_F(VaskelConfigTest, TheRadioRowsAreReadIntoBothPages) {
@@ -75,14 +58,8 @@ TEST_F(VaskelConfigTest, TheRadioRowsAreReadIntoBothPages) {
   EXPECT_EQ(Text(radio.MediumReservation().Field()), "1024");
   EXPECT_TRUE(window->DisplayEqualsUnitValues());
 
-  window->Move(20, 20);
-  window->Show();
-  window->Raise();
-  ProcessEventsUntil([&] { return window->IsShownOnScreen(); });
-  ShowPage(*window, 0);
-  EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "radio-vaskel-basic").empty());
-  ShowPage(*window, 1);
-  EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "radio-vaskel-advanced").empty());
+  PhotographRadioPages(*window, *window->RadioPage(),
+                       {"radio-vaskel-basic", "radio-vaskel-advanced"});
 }
 
 TEST_F(VaskelConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBack) {
@@ -98,25 +75,13 @@ TEST_F(VaskelConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBac
   radio.TransmitRateBox()->SetSelection(5);
   radio.MediumReservation().Field()->ChangeValue("");
   EXPECT_FALSE(window->DisplayEqualsUnitValues());
-  const std::size_t writes_before = Requests(kWriteConfigCommand).size();
-  Click(window, "Update and Reset Unit");
-  ASSERT_EQ(Log(*window), "Upload and reset successful\n");
-
-  const std::vector<json> writes = Requests(kWriteConfigCommand);
-  // Unit rows in three requests, the card's six encryption rows, then the radio rows.
-  ASSERT_EQ(writes.size(), writes_before + 5);
-  std::vector<json> rows;
-  for (const json& row : writes.back().at("rows"))
-    rows.push_back({{"interface", row.value("interface", "?")},
-                    {"section", row.value("section", "?")},
-                    {"key", row.value("key", "?")},
-                    {"value", row.value("value", "?")}});
-  EXPECT_EQ(rows,
+  EXPECT_EQ(UpdateAndRadioRowsWritten(*window),
             (std::vector<json>{
-                RadioRow("network name", "Lab 2"), RadioRow("station name", "Bay door"),
-                RadioRow("mac address", "detect save"), RadioRow("ap density", "3"),
-                RadioRow("transmit rate", "standard fixed"), RadioRow("medium reservation", "none"),
-                RadioRow("network operation", "ap"), RadioRow("channel", "0")}));
+                RadioRowValue("network name", "Lab 2"), RadioRowValue("station name", "Bay door"),
+                RadioRowValue("mac address", "detect save"), RadioRowValue("ap density", "3"),
+                RadioRowValue("transmit rate", "standard fixed"),
+                RadioRowValue("medium reservation", "none"),
+                RadioRowValue("network operation", "ap"), RadioRowValue("channel", "0")}));
 
   // A new window reads what the device now holds.
   ProcessPendingEvents();
@@ -144,12 +109,7 @@ TEST_F(VaskelConfigTest, AFactoryDeviceThatIsNoAccessPointIsUpToDateOnceOpened) 
   EXPECT_EQ(Text(radio.NetworkOperation().ChannelField()), "default");
   EXPECT_TRUE(radio.NetworkName().AnyBox()->GetValue());
   EXPECT_EQ(radio.TransmitRateBox()->GetValue(), "Maximum auto");
-  EXPECT_TRUE(window->DisplayEqualsUnitValues());
-  // The scratch rows now hold the display, equal to the rows read.
-  for (int row = 0; row < window->RadioConfigSize(); ++row)
-    EXPECT_EQ(RowValueText(window->StaticRadioConfigArray()[row]),
-              RowValueText(window->RadioConfigArray()[row]))
-        << row;
+  ExpectUpToDate(*window);
 }
 
 }  // namespace

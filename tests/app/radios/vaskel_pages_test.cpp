@@ -8,17 +8,15 @@
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "fake_config_rows.h"
-#include "gui_harness.h"
 #include "notebook_tabs.h"
-#include "quorvel_notebook.h"
-#include "unit_row_indexes.h"
+#include "radio_pages_fixture.h"
+#include "user_actions.h"
 #include "vaskel_notebook.h"
 
 namespace guitest {
@@ -27,14 +25,6 @@ namespace {
 constexpr int kClient = 0;
 constexpr int kPseudoAdHoc = 1;
 constexpr int kAp = 2;
-
-std::string Text(const wxTextCtrl* field) { return field->GetValue().utf8_string(); }
-
-std::vector<std::string> Entries(const wxItemContainerImmutable& box) {
-  std::vector<std::string> entries;
-  for (unsigned i = 0; i < box.GetCount(); ++i) entries.push_back(box.GetString(i).utf8_string());
-  return entries;
-}
 
 // A stored value, what its control shows, and what the display stores back.
 struct RoundTrip {
@@ -47,61 +37,15 @@ struct RoundTrip {
 const char* const factory_rows[] = {"ANY",  "Front desk", "builtin", "1",
                                     "auto", "none",       "ess",     "0"};
 
-class VaskelPagesTest : public testing::Test {
+class VaskelPagesTest : public RadioPagesTest<VaskelNotebook> {
  protected:
-  VaskelPagesTest() : window_(8) {
-    AssignUnitRowIndexes();
-    // No device list in these tests: the MAC-address field keeps what it shows.
-    window_.names_its_device = false;
-    for (std::size_t row = 0; row < 8; ++row) Set(row, factory_rows[row]);
-  }
-
-  void Build(bool access_point) {
-    window_.access_point = access_point;
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Vaskel pages");
-    device_notebook_ = new QuorvelNotebook(frame, window_);
-    radio_ = new VaskelNotebook(device_notebook_);
-    device_notebook_->SetRadioNotebook(radio_);
-  }
-
-  void Set(std::size_t row, const std::string& value) {
-    FakeConfigRows::Set(window_.radio[row], value);
-  }
-  // Shows the rows, then answers what the display stores into row `row`.
-  std::string ShownAndStored(std::size_t row, const std::string& value) {
-    Set(row, value);
-    radio_->ShowConfig(window_);
-    return Stored(row);
-  }
-  std::string Stored(std::size_t row) {
-    FakeConfigRows::Set(window_.radio[row], "before");
-    radio_->SetConfigFromDisplay(window_, 0);
-    return FakeConfigRows::Value(window_.radio[row]);
-  }
-  std::string Errors(bool* valid = nullptr) {
-    wxString errors;
-    const bool passed = radio_->ConfigIsValid(errors);
-    if (valid) *valid = passed;
-    return errors.utf8_string();
-  }
-  // As the user picks a choice: the box takes it and raises its selection event.
-  static void Pick(wxRadioBox& box, int selection) {
-    box.SetSelection(selection);
-    wxCommandEvent event(wxEVT_RADIOBOX, box.GetId());
-    event.SetInt(selection);
-    event.SetEventObject(&box);
-    box.HandleWindowEvent(event);
-  }
+  VaskelPagesTest() : RadioPagesTest(factory_rows) {}
 
   NetworkOperationGroup& Operation() const { return radio_->NetworkOperation(); }
   bool ChannelShown() const {
     EXPECT_EQ(Operation().ChannelLabel()->IsShown(), Operation().ChannelField()->IsShown());
     return Operation().ChannelField()->IsShown();
   }
-
-  FakeConfigRows window_;
-  QuorvelNotebook* device_notebook_ = nullptr;
-  VaskelNotebook* radio_ = nullptr;
 };
 
 TEST_F(VaskelPagesTest, BasicAndAdvancedHoldTheirControlsAllShownAndEnabledUntilTheFirstShow) {
