@@ -206,11 +206,11 @@ void ChoiceSubPanel::AddTo(wxSizer& column, wxStaticText* label, wxWindow* field
   column.Add(panel_, 0, wxEXPAND | wxLEFT, kIndentWidth);
 }
 
-wxSizer* LabelThenFieldRow(wxStaticText* label, wxWindow* field) {
+wxSizer* LabelThenFieldRow(wxStaticText* label, wxWindow* field, int gap) {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   AddIndent(*row);
   row->Add(label);
-  row->Add(field, 0, wxLEFT, kBesideLabelGap);
+  row->Add(field, 0, wxLEFT, gap);
   return row;
 }
 

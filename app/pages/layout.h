@@ -143,8 +143,8 @@ class ChoiceSubPanel {
 
 // Between a label and the short field that follows it on a radio page's row.
 inline constexpr int kBesideLabelGap = 5;
-// An indented row of a label and its field, kBesideLabelGap to the label's right.
-wxSizer* LabelThenFieldRow(wxStaticText* label, wxWindow* field);
+// An indented row of a label and its field, `gap` to the label's right.
+wxSizer* LabelThenFieldRow(wxStaticText* label, wxWindow* field, int gap = kBesideLabelGap);
 // A combo box that offers only `choices`, at least `width` by kFieldHeight pixels and wide enough
 // for its widest choice, its text empty until a choice is selected.
 wxComboBox* NewReadOnlyCombo(wxWindow* page, int width, const wxArrayString& choices);

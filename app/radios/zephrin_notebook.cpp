@@ -37,7 +37,8 @@ void ZephrinNotebook::CreateHardwarePage() {
   auto* column = new wxBoxSizer(wxVERTICAL);
   network_name_ =
       std::make_unique<NetworkNameField>(basic_page_, *column, "ESSID :", kShortStretch);
-  station_name_ = std::make_unique<StationNameField>(basic_page_, *column, FieldIndent::border);
+  station_name_ = std::make_unique<StationNameField>(
+      basic_page_, *column, StationNameRow::below_label, FieldIndent::border);
   radio_mode_box_ = NewRadioBox(basic_page_, "Radio mode",
                                 ChoiceLabels(zephrin_radio_modes.choices), kRadioModeColumns);
   radio_mode_box_->Bind(wxEVT_RADIOBOX,

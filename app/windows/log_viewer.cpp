@@ -72,7 +72,10 @@ LogViewer::LogViewer(UnitWindow& window)
 }
 
 void LogViewer::SetLog(const std::optional<wxString>& text, bool show) {
-  if (text) log_ = *text;
+  if (text) {
+    log_ = *text;
+    if (shown_log_prefix_) shown_log_prefix_ = 0;
+  }
   ShowLog(show);
 }
 
@@ -82,12 +85,18 @@ void LogViewer::AppendText(const std::optional<wxString>& text, bool show) {
 }
 
 void LogViewer::PrependText(const std::optional<wxString>& text, bool show) {
-  if (text) log_.insert(0, *text);
+  if (text) {
+    log_.insert(0, *text);
+    if (shown_log_prefix_) shown_log_prefix_ = 0;
+  }
   ShowLog(show);
 }
 
 void LogViewer::SetText(const std::optional<wxString>& text, bool show) {
-  if (text) text_->ChangeValue(*text);
+  if (text) {
+    text_->ChangeValue(*text);
+    shown_log_prefix_.reset();
+  }
   if (show) ShowAndRaise();
 }
 
@@ -95,6 +104,7 @@ void LogViewer::Backspace(int n) {
   if (n <= 0) return;
   const auto removed = std::min(log_.length(), static_cast<std::size_t>(n));
   log_.erase(log_.length() - removed);
+  if (shown_log_prefix_) shown_log_prefix_ = std::min(*shown_log_prefix_, log_.length());
 }
 
 void LogViewer::OnCloseWindow(wxCloseEvent&) { Hide(); }
@@ -108,7 +118,13 @@ void LogViewer::MenuBarProcessEvent(wxCommandEvent& event) {
 // The show step: the whole log into the field, then the window to the front.
 void LogViewer::ShowLog(bool show) {
   if (!show) return;
-  text_->ChangeValue(log_);
+  if (shown_log_prefix_) {
+    const auto prefix = static_cast<long>(*shown_log_prefix_);
+    text_->Replace(prefix, text_->GetLastPosition(), log_.Mid(*shown_log_prefix_));
+  } else {
+    text_->ChangeValue(log_);
+  }
+  shown_log_prefix_ = log_.length();
   ShowAndRaise();
 }
 

@@ -53,4 +53,8 @@ class LogViewer : public wxFrame, public MessageLog {
   UnitWindow& window_;
   wxTextCtrl* text_;
   wxString log_;  // grows without a limit; the display is a separate copy
+  // How many leading characters of the log the text field still shows as they are, when it shows
+  // the log at all: the show step then puts in only what changed, so that a long update's
+  // progress lines do not cost the whole log each.
+  std::optional<std::size_t> shown_log_prefix_;
 };

@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
   }
   quor_request request;
   quor_build_read_request(request, "password", rows);
-  bench::PlainExchange plain(QUOR_GetDeviceRMPAddr(0), 16, request.data());
+  const bench::PlainCommand read(QUOR_GetDeviceRMPAddr(0), 16, request.data(), 0);
+  bench::PlainExchange plain;
 
   std::vector<double> command_times, plain_times;
   for (int i = 0; i < rounds; ++i) {
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
     if (QUOR_ReadConfig(0, "password", rows.data(), static_cast<int>(rows.size())) != 0) return 1;
     command_times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
     t0 = Clock::now();
-    if (!plain.Run()) return 1;
+    if (!plain.Run(read)) return 1;
     plain_times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
   }
   const double command = Median(command_times), baseline = Median(plain_times);

@@ -1,6 +1,8 @@
 // Configuring a device in the real program as a person would: a double-click on its row, or the
 // row selected and Configure pressed; the password prompt and its refusal box; the window of the
-// device's radio type; all judged by the windows on the display and the peer's journal.
+// device's radio type, which asks nothing on Exit right after it opened and, updated without an
+// edit, writes its rows as its pages show them; all judged by the windows on the display and the
+// peer's journal.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -11,6 +13,7 @@
 
 #include "desktop_session.h"
 #include "peer_process.h"
+#include "peer_radio_rows.h"
 #include "run_command.h"
 #include "scratch_dir.h"
 
@@ -29,6 +32,11 @@ constexpr int kResetCommand = 0;
 constexpr int kReadConfigCommand = 16;
 constexpr int kWriteConfigCommand = 17;
 constexpr int kRadioTypeCommand = 49;
+// The read of a window: three requests of unit rows, one of the encryption rows when the card
+// takes keys (the peer's default card does), one of the radio rows. A device with a password
+// refuses the encryption-level request made with the empty one, so its window reads no keys.
+constexpr std::size_t kReadsWithKeys = 5;
+constexpr std::size_t kReadsWithoutKeys = 4;
 
 json OneDevice(json extra = json::object()) {
   json device = {{"rmp_address", "10.0.0.5"}, {"serial", "SN-0005"}, {"ip", "10.0.0.5"},
@@ -52,19 +60,6 @@ std::vector<std::string> Passwords(const PeerProcess& peer, int command) {
   for (const json& request : Requests(peer, command))
     passwords.push_back(request.value("password", "?"));
   return passwords;
-}
-
-// The rows of every write the device received with the row of `key`, as key and value.
-std::vector<std::pair<std::string, std::string>> WrittenRowsWith(const PeerProcess& peer,
-                                                                  const std::string& key) {
-  for (const json& write : Requests(peer, kWriteConfigCommand)) {
-    std::vector<std::pair<std::string, std::string>> rows;
-    for (const json& row : write.at("rows"))
-      rows.emplace_back(row.value("key", "?"), row.value("value", "?"));
-    for (const auto& row : rows)
-      if (row.first == key) return rows;
-  }
-  return {};
 }
 
 // xdotool key names for the characters of `text` (letters and digits).
@@ -102,6 +97,44 @@ class ConfigureProgram : public testing::Test {
                .exit_status == 0;
   }
   static bool DoubleClickFirstRow(const std::string& list) { return ClickFirstRow(list, 2); }
+  // Opens the listed device's window with a double-click and answers it once the window has asked
+  // for its radio rows, the last it reads (every radio type has a station name).
+  std::optional<std::string> OpenAndRead(const PeerProcess& peer, const std::string& list) {
+    if (!DoubleClickFirstRow(list)) return std::nullopt;
+    const std::optional<std::string> window = WaitForWindow(window_class, "Front desk", 20s);
+    const auto radio_rows_read = [&](const auto&) {
+      for (const json& request : Requests(peer, kReadConfigCommand))
+        for (const json& row : request.value("rows", json::array()))
+          if (row.value("key", "") == "station name") return true;
+      return false;
+    };
+    if (!window || !peer.WaitFor(radio_rows_read, 10s)) return std::nullopt;
+    return window;
+  }
+  // Opens the listed device's window and presses "Update and Reset Unit" without an edit; once
+  // the device was restarted and the message log tells of the update (saved as `screenshot`),
+  // answers the rows of the last write, the radio rows.
+  std::vector<json> RadioRowsOfAnUpdateWithoutAnEdit(const PeerProcess& peer,
+                                                     const std::string& screenshot) {
+    const std::string list = StartAndList();
+    const std::optional<std::string> window = OpenAndRead(peer, list);
+    if (!window) {
+      ADD_FAILURE() << "no configuration window that read its rows";
+      return {};
+    }
+    // Opened, the window has its notebook in focus; "Update and Reset Unit" is the stop before it.
+    EXPECT_TRUE(TypeKeys(*window, {"shift+Tab", "space"}));
+    if (!peer.WaitFor([&](const auto&) { return !Requests(peer, kResetCommand).empty(); }, 20s)) {
+      ADD_FAILURE() << "the device was not restarted";
+      return {};
+    }
+    // The message log tells of the update once the list has scanned again.
+    EXPECT_TRUE(WaitForWindow(window_class, "Front desk    Message Log", 20s)) << "no message log";
+    EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, screenshot).empty());
+    const std::vector<json> writes = Requests(peer, kWriteConfigCommand);
+    if (writes.empty()) return {};
+    return WrittenRows(writes.back());
+  }
   // Selects the first row with a click and presses Configure, the fourth stop after the list.
   static bool SelectAndConfigure(const std::string& list) {
     return ClickFirstRow(list, 1) && TypeKeys(list, {"Tab", "Tab", "Tab", "Tab", "space"});
@@ -127,7 +160,8 @@ TEST_F(ConfigureProgram, ADoubleClickOpensADeviceWithoutPasswordWithNoDialog) {
   EXPECT_FALSE(WindowShown(window_class, password_title));
   EXPECT_EQ(Passwords(peer, kRadioTypeCommand), std::vector<std::string>{""});
   EXPECT_TRUE(peer.WaitFor(
-      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= 4; }, 10s));
+      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= kReadsWithKeys; },
+      10s));
   EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "e2e-configuration-window-dravlin").empty());
 }
 
@@ -143,7 +177,8 @@ TEST_F(ConfigureProgram, AWrongPasswordIsRefusedAndTheRightOneOpensTheWindow) {
   ASSERT_TRUE(AnswerPassword("s3cret", "e2e-password-dialog"));
   ASSERT_TRUE(WaitForWindow(window_class, "Front desk", 20s)) << "no configuration window";
   ASSERT_TRUE(peer.WaitFor(
-      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= 4; }, 10s));
+      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= kReadsWithoutKeys; },
+      10s));
   EXPECT_EQ(Passwords(peer, kRadioTypeCommand),
             (std::vector<std::string>{"", "guess", "s3cret"}));
   for (const std::string& password : Passwords(peer, kReadConfigCommand))
@@ -188,14 +223,15 @@ TEST_F(ConfigureProgram, AHiddenWindowIsRaisedAgainWithoutANewReading) {
   const std::optional<std::string> window = WaitForWindow(window_class, "Front desk", 20s);
   ASSERT_TRUE(window);
   ASSERT_TRUE(peer.WaitFor(
-      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= 4; }, 10s));
+      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= kReadsWithKeys; },
+      10s));
   // The File menu's "Close", its last item, from the keyboard.
   ASSERT_TRUE(TypeKeys(*window, {"F10", "Up", "Return"}));
   ASSERT_TRUE(WaitUntilGone(window_class, "Front desk", 10s));
   ASSERT_TRUE(SelectAndConfigure(list));
   EXPECT_TRUE(WaitForWindow(window_class, "Front desk", 10s));
   std::this_thread::sleep_for(500ms);
-  EXPECT_EQ(Passwords(peer, kReadConfigCommand).size(), 4u);
+  EXPECT_EQ(Passwords(peer, kReadConfigCommand).size(), kReadsWithKeys);
   EXPECT_EQ(Passwords(peer, kRadioTypeCommand).size(), 1u);
 }
 
@@ -207,10 +243,7 @@ class ExitRightAfterOpening : public ConfigureProgram,
 TEST_P(ExitRightAfterOpening, AWindowOfTheRadioTypeAsksNothingAndEndsWithZero) {
   const PeerProcess peer(OneDevice({{"radio_type", GetParam()}}));
   const std::string list = StartAndList();
-  ASSERT_TRUE(DoubleClickFirstRow(list));
-  ASSERT_TRUE(WaitForWindow(window_class, "Front desk", 20s)) << "no configuration window";
-  ASSERT_TRUE(peer.WaitFor(
-      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= 4; }, 10s));
+  ASSERT_TRUE(OpenAndRead(peer, list)) << "no configuration window that read its rows";
   // The list still has the keyboard focus; Exit is the second stop after it.
   ASSERT_TRUE(TypeKeys(list, {"Tab", "Tab", "space"}));
   const int status = WaitForExit(*program_, 10s);
@@ -220,47 +253,58 @@ TEST_P(ExitRightAfterOpening, AWindowOfTheRadioTypeAsksNothingAndEndsWithZero) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+// On a LAN of a thousand devices the list answers the keyboard over all its rows: End goes to the
+// last one, and Enter opens its device's window.
+TEST_F(ConfigureProgram, OnALargeLanEndAndEnterOpenTheLastRowsDevice) {
+  const PeerProcess peer(json{
+      {"devices", json::array()},
+      {"generate",
+       {{"count", 1000},
+        {"base", {{"rmp_address", "10.1.0.0"}, {"ip", "10.2.0.0"}, {"station", "Bay "}}}}}});
+  const std::string list = StartAndList();
+  ASSERT_TRUE(ClickFirstRow(list, 1));
+  ASSERT_TRUE(TypeKeys(list, {"End", "Return"}));
+  EXPECT_TRUE(WaitForWindow(window_class, "Bay 999", 20s)) << "no window for the last device";
+  EXPECT_FALSE(WindowShown(window_class, "Bay 000"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    RadioTypes, ExitRightAfterOpening, testing::Values("Dravlin", "Zephrin"),
+    RadioTypes, ExitRightAfterOpening, testing::Values("Dravlin", "Pellaro", "Zephrin"),
     [](const testing::TestParamInfo<std::string>& type) { return type.param; });
+
+// Rows that the Pellaro pages show as another word, or take as they are.
+TEST_F(ConfigureProgram, UpdateWithoutAnEditWritesThePellaroRowsAsThePagesShowThem) {
+  const PeerProcess peer(OneDevice(
+      {{"radio_type", "Pellaro"},
+       {"config",
+        {RadioRowValue("ESSID", "0x12"), RadioRowValue("mac address", "detect"),
+         RadioRowValue("operating mode", "IBSS"), RadioRowValue("refresh interval", "abc")}}}));
+  EXPECT_EQ(RadioRowsOfAnUpdateWithoutAnEdit(peer, "e2e-pellaro-updated"),
+            (std::vector<json>{RadioRowValue("ESSID", "0x12"),
+                               RadioRowValue("station name", "Front desk"),
+                               RadioRowValue("mac address", "detect save"),
+                               RadioRowValue("operating mode", "ess"),
+                               RadioRowValue("refresh interval", "abc")}));
+}
 
 // A "Zephrin" device whose every radio row but the names is shown as a value that stores back
 // otherwise: an update without an edit writes what the display shows.
 TEST_F(ConfigureProgram, UpdateWithoutAnEditWritesTheZephrinRowsAsTheirDisplayStoresThem) {
-  const auto row = [](const char* key, const char* value) {
-    return json{{"interface", "lan0"}, {"section", "hardware"}, {"key", key}, {"value", value}};
-  };
   const PeerProcess peer(OneDevice(
       {{"radio_type", "Zephrin"},
        {"config",
-        {row("ESSID", "Office"), row("mac address", "detect"), row("radio mode", "Station"),
-         row("international timeout", "1j"), row("dsmu", "No"), row("transmit rate", "0x2 01"),
-         row("antenna diversity", "YES")}}}));
-  const std::string list = StartAndList();
-  ASSERT_TRUE(DoubleClickFirstRow(list));
-  const std::optional<std::string> window = WaitForWindow(window_class, "Front desk", 20s);
-  ASSERT_TRUE(window) << "no configuration window";
-  ASSERT_TRUE(peer.WaitFor(
-      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= 4; }, 10s));
-  // The window opens with the keyboard on its notebook's tabs; the button that ends the window's
-  // keyboard order is "Update and Reset Unit".
-  ASSERT_TRUE(TypeKeys(*window, {"shift+Tab", "space"}));
-  ASSERT_TRUE(peer.WaitFor(
-      [&](const auto&) { return !WrittenRowsWith(peer, "transmit rate").empty(); }, 20s))
-      << "no radio rows written";
-  EXPECT_EQ(WrittenRowsWith(peer, "transmit rate"),
-            (std::vector<std::pair<std::string, std::string>>{
-                {"ESSID", "Office"},
-                {"station name", "Front desk"},
-                {"mac address", "detect save"},
-                {"radio mode", "international roaming"},
-                {"international timeout", "1j"},
-                {"dsmu", "yes"},
-                {"transmit rate", "2 1"},
-                {"antenna diversity", "no"}}));
-  // The device restarts after the rows.
-  EXPECT_TRUE(peer.WaitFor(
-      [&](const auto&) { return !Requests(peer, kResetCommand).empty(); }, 10s));
+        {RadioRowValue("ESSID", "Office"), RadioRowValue("mac address", "detect"),
+         RadioRowValue("radio mode", "Station"), RadioRowValue("international timeout", "1j"),
+         RadioRowValue("dsmu", "No"), RadioRowValue("transmit rate", "0x2 01"),
+         RadioRowValue("antenna diversity", "YES")}}}));
+  EXPECT_EQ(RadioRowsOfAnUpdateWithoutAnEdit(peer, "e2e-zephrin-updated"),
+            (std::vector<json>{RadioRowValue("ESSID", "Office"),
+                               RadioRowValue("station name", "Front desk"),
+                               RadioRowValue("mac address", "detect save"),
+                               RadioRowValue("radio mode", "international roaming"),
+                               RadioRowValue("international timeout", "1j"),
+                               RadioRowValue("dsmu", "yes"), RadioRowValue("transmit rate", "2 1"),
+                               RadioRowValue("antenna diversity", "no")}));
 }
 
 }  // namespace

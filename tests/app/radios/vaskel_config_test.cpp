@@ -8,8 +8,7 @@
 
 #include "discovery.h"
 #include "quorvel_notebook.h"
-#include "radio_config_fixture.h"
-#include "row_fields.h"
+#include "radio_window_fixture.h"
 #include "vaskel_config_frame.h"
 
 namespace guitest {
@@ -30,13 +29,16 @@ json AccessPoint() {
                    {"vendor", 0x9000},
                    {"options", 0xA000}}},
                  {"config",
-                  {RadioRow("network name", "Office"), RadioRow("mac address", "dynamic"),
-                   RadioRow("ap density", "2"), RadioRow("transmit rate", "medium fixed"),
-                   RadioRow("medium reservation", "1024"), RadioRow("network operation", "ibss"),
-                   RadioRow("channel", "007")}}});
+                  {RadioRowValue("network name", "Office"), RadioRowValue("mac address", "dynamic"),
+                   RadioRowValue("ap density", "2"), RadioRowValue("transmit rate", "medium fixed"),
+                   RadioRowValue("medium reservation", "1024"),
+                   RadioRowValue("network operation", "ibss"), RadioRowValue("channel", "007")}}});
 }
 
-using VaskelConfigTest = RadioConfigTest<VaskelConfigFrame>;
+class VaskelConfigTest : public RadioWindowTest {
+ protected:
+  VaskelConfigFrame* Open() { return OpenAndShow<VaskelConfigFrame>(); }
+};
 
 TEST_F(VaskelConfigTest, TheRadioRowsAreReadIntoBothPages) {
   ListDevices({AccessPoint()});
@@ -56,7 +58,8 @@ TEST_F(VaskelConfigTest, TheRadioRowsAreReadIntoBothPages) {
   EXPECT_EQ(Text(radio.MediumReservation().Field()), "1024");
   EXPECT_TRUE(window->DisplayEqualsUnitValues());
 
-  PhotographRadioPages(*window, "vaskel");
+  PhotographRadioPages(*window, *window->RadioPage(),
+                       {"radio-vaskel-basic", "radio-vaskel-advanced"});
 }
 
 TEST_F(VaskelConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBack) {
@@ -72,18 +75,13 @@ TEST_F(VaskelConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBac
   radio.TransmitRateBox()->SetSelection(5);
   radio.MediumReservation().Field()->ChangeValue("");
   EXPECT_FALSE(window->DisplayEqualsUnitValues());
-  const std::size_t writes_before = Requests(kWriteConfigCommand).size();
-  Click(window, "Update and Reset Unit");
-  ASSERT_EQ(Log(*window), "Upload and reset successful\n");
-
-  const std::vector<json> writes = Requests(kWriteConfigCommand);
-  ASSERT_EQ(writes.size(), writes_before + 4);
-  EXPECT_EQ(RowsOf(writes.back()),
+  EXPECT_EQ(UpdateAndRadioRowsWritten(*window),
             (std::vector<json>{
-                RadioRow("network name", "Lab 2"), RadioRow("station name", "Bay door"),
-                RadioRow("mac address", "detect save"), RadioRow("ap density", "3"),
-                RadioRow("transmit rate", "standard fixed"), RadioRow("medium reservation", "none"),
-                RadioRow("network operation", "ap"), RadioRow("channel", "0")}));
+                RadioRowValue("network name", "Lab 2"), RadioRowValue("station name", "Bay door"),
+                RadioRowValue("mac address", "detect save"), RadioRowValue("ap density", "3"),
+                RadioRowValue("transmit rate", "standard fixed"),
+                RadioRowValue("medium reservation", "none"),
+                RadioRowValue("network operation", "ap"), RadioRowValue("channel", "0")}));
 
   // A new window reads what the device now holds.
   ProcessPendingEvents();
@@ -111,12 +109,7 @@ TEST_F(VaskelConfigTest, AFactoryDeviceThatIsNoAccessPointIsUpToDateOnceOpened) 
   EXPECT_EQ(Text(radio.NetworkOperation().ChannelField()), "default");
   EXPECT_TRUE(radio.NetworkName().AnyBox()->GetValue());
   EXPECT_EQ(radio.TransmitRateBox()->GetValue(), "Maximum auto");
-  EXPECT_TRUE(window->DisplayEqualsUnitValues());
-  // The scratch rows now hold the display, equal to the rows read.
-  for (int row = 0; row < window->RadioConfigSize(); ++row)
-    EXPECT_EQ(RowValueText(window->StaticRadioConfigArray()[row]),
-              RowValueText(window->RadioConfigArray()[row]))
-        << row;
+  ExpectUpToDate(*window);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // stored back, the controls that follow a selection, and the checks with their messages.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "gui_harness.h"
+#include "fake_config_rows.h"
 #include "notebook_tabs.h"
 #include "radio_pages_fixture.h"
 #include "user_actions.h"

@@ -8,9 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "discovery.h"
-#include "quorvel_notebook.h"
-#include "radio_config_fixture.h"
-#include "row_fields.h"
+#include "radio_window_fixture.h"
 #include "user_actions.h"
 #include "zephrin_config_frame.h"
 
@@ -25,21 +23,22 @@ json RoamingDevice() {
                 {{"mac", "00:1a:2b:3c:4d:05"},
                  {"radio_type", "Zephrin"},
                  {"config",
-                  {RadioRow("ESSID", "Office"), RadioRow("mac address", "dynamic"),
-                   RadioRow("radio mode", "international roaming"),
-                   RadioRow("international timeout", "1j"), RadioRow("dsmu", "yes"),
-                   RadioRow("transmit rate", "1 2"), RadioRow("antenna diversity", "no")}}});
+                  {RadioRowValue("ESSID", "Office"), RadioRowValue("mac address", "dynamic"),
+                   RadioRowValue("radio mode", "international roaming"),
+                   RadioRowValue("international timeout", "1j"), RadioRowValue("dsmu", "yes"),
+                   RadioRowValue("transmit rate", "1 2"),
+                   RadioRowValue("antenna diversity", "no")}}});
 }
 
 std::vector<std::string> Rates(const ZephrinNotebook& radio) {
   return radio.TransmitRates().Texts();
 }
 
-using ZephrinConfigTest = RadioConfigTest<ZephrinConfigFrame>;
+using ZephrinConfigTest = RadioWindowTest;
 
 TEST_F(ZephrinConfigTest, TheRadioRowsAreReadIntoBothPages) {
   ListDevices({RoamingDevice()});
-  ZephrinConfigFrame* window = Open();
+  auto* window = OpenAndShow<ZephrinConfigFrame>();
   const ZephrinNotebook& radio = *window->RadioPage();
   EXPECT_EQ(Text(radio.NetworkName().Field()), "Office");
   EXPECT_FALSE(radio.NetworkName().AnyBox()->GetValue());
@@ -54,12 +53,13 @@ TEST_F(ZephrinConfigTest, TheRadioRowsAreReadIntoBothPages) {
   EXPECT_EQ(Rates(radio), (std::vector<std::string>{"1", "2"}));
   EXPECT_TRUE(window->DisplayEqualsUnitValues());
 
-  PhotographRadioPages(*window, "zephrin");
+  PhotographRadioPages(*window, *window->RadioPage(),
+                       {"radio-zephrin-basic", "radio-zephrin-advanced"});
 }
 
 TEST_F(ZephrinConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBack) {
   ListDevices({RoamingDevice()});
-  ZephrinConfigFrame* window = Open();
+  auto* window = OpenAndShow<ZephrinConfigFrame>();
   ZephrinNotebook& radio = *window->RadioPage();
   radio.NetworkName().Field()->ChangeValue("Lab 2");
   radio.StationName().Field()->ChangeValue("Bay door");
@@ -71,25 +71,18 @@ TEST_F(ZephrinConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBa
   radio.TransmitRates().Box(0)->SetSelection(0);
   radio.TransmitRates().Box(1)->SetSelection(2);
   EXPECT_FALSE(window->DisplayEqualsUnitValues());
-  const std::size_t writes_before = Requests(kWriteConfigCommand).size();
-  Click(window, "Update and Reset Unit");
-  ASSERT_EQ(Log(*window), "Upload and reset successful\n");
-
-  const std::vector<json> writes = Requests(kWriteConfigCommand);
-  ASSERT_EQ(writes.size(), writes_before + 4);
   // The timeout is written although its row is hidden for "Micro AP".
-  EXPECT_EQ(RowsOf(writes.back()),
-            (std::vector<json>{RadioRow("ESSID", "Lab 2"), RadioRow("station name", "Bay door"),
-                               RadioRow("mac address", "detect save"),
-                               RadioRow("radio mode", "microap"),
-                               RadioRow("international timeout", "30"), RadioRow("dsmu", "no"),
-                               RadioRow("transmit rate", "2"),
-                               RadioRow("antenna diversity", "yes")}));
+  EXPECT_EQ(UpdateAndRadioRowsWritten(*window),
+            (std::vector<json>{
+                RadioRowValue("ESSID", "Lab 2"), RadioRowValue("station name", "Bay door"),
+                RadioRowValue("mac address", "detect save"), RadioRowValue("radio mode", "microap"),
+                RadioRowValue("international timeout", "30"), RadioRowValue("dsmu", "no"),
+                RadioRowValue("transmit rate", "2"), RadioRowValue("antenna diversity", "yes")}));
 
   // A new window reads what the device now holds.
   ProcessPendingEvents();
   ASSERT_EQ(QUOR_GetScannedCount(), 1);
-  ZephrinConfigFrame* again = Open();
+  auto* again = OpenAndShow<ZephrinConfigFrame>();
   const ZephrinNotebook& shown = *again->RadioPage();
   EXPECT_EQ(Text(shown.NetworkName().Field()), "Lab 2");
   EXPECT_EQ(shown.RadioModeBox()->GetSelection(), 1);
@@ -104,18 +97,13 @@ TEST_F(ZephrinConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBa
 
 TEST_F(ZephrinConfigTest, AFactoryDeviceIsUpToDateOnceOpenedAndItsUpdateAsksForARate) {
   ListDevices({Device("10.0.0.5", "Front desk", {{"radio_type", "Zephrin"}})});
-  ZephrinConfigFrame* window = Open();
+  auto* window = OpenAndShow<ZephrinConfigFrame>();
   const ZephrinNotebook& radio = *window->RadioPage();
   EXPECT_TRUE(radio.NetworkName().AnyBox()->GetValue());
   EXPECT_EQ(radio.RadioModeBox()->GetSelection(), 0);
   EXPECT_FALSE(radio.TimeoutField()->IsShown());
   EXPECT_EQ(Rates(radio), (std::vector<std::string>{"none", "none"}));
-  EXPECT_TRUE(window->DisplayEqualsUnitValues());
-  // The scratch rows now hold the display, equal to the rows read.
-  for (int row = 0; row < window->RadioConfigSize(); ++row)
-    EXPECT_EQ(RowValueText(window->StaticRadioConfigArray()[row]),
-              RowValueText(window->RadioConfigArray()[row]))
-        << row;
+  ExpectUpToDate(*window);
 
   const std::size_t writes_before = Requests(kWriteConfigCommand).size();
   Click(window, "Update and Reset Unit");

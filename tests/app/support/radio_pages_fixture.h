@@ -1,5 +1,6 @@
-// A radio type's notebook on rows of the test's own, without a device or a configuration window:
-// what the page tests of every radio type share.
+// A radio type's notebook tried on rows of the test's own, without a device: built in the device
+// notebook of a frame of its own, with the steps that show the rows, store the display and check
+// it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,35 +10,29 @@
 #include <string>
 #include <vector>
 
+#include <wx/ctrlsub.h>
 #include <wx/frame.h>
-#include <wx/string.h>
+#include <wx/textctrl.h>
 
 #include "fake_config_rows.h"
 #include "quorvel_notebook.h"
 #include "unit_row_indexes.h"
 
-class wxItemContainerImmutable;
-class wxTextCtrl;
-
 namespace guitest {
-
-// The texts of a choice control's choices, in order.
-std::vector<std::string> Entries(const wxItemContainerImmutable& box);
-std::string Text(const wxTextCtrl* field);
 
 template <class Notebook>
 class RadioPagesTest : public testing::Test {
  protected:
-  // Each radio row holds its value of `rows` until a test sets its own.
-  explicit RadioPagesTest(std::span<const char* const> rows) : window_(rows.size()) {
+  // The rows hold `factory_rows` until a test sets its own.
+  explicit RadioPagesTest(std::span<const char* const> factory_rows)
+      : window_(static_cast<int>(factory_rows.size())) {
     AssignUnitRowIndexes();
     // No device list in these tests: the MAC-address field keeps what it shows.
     window_.names_its_device = false;
-    for (std::size_t row = 0; row < rows.size(); ++row) Set(row, rows[row]);
+    for (std::size_t row = 0; row < factory_rows.size(); ++row) Set(row, factory_rows[row]);
   }
 
-  // A new notebook of the type in a device notebook of its own, for a device that is an access
-  // point or not.
+  // The notebook of a window whose device is an access point or not.
   void Build(bool access_point = false) {
     window_.access_point = access_point;
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Radio pages");
@@ -60,12 +55,20 @@ class RadioPagesTest : public testing::Test {
     radio_->SetConfigFromDisplay(window_, 0);
     return FakeConfigRows::Value(window_.radio[row]);
   }
-  // The messages of the notebook's checks; `valid`, when given, gets their result.
   std::string Errors(bool* valid = nullptr) {
     wxString errors;
     const bool passed = radio_->ConfigIsValid(errors);
     if (valid) *valid = passed;
     return errors.utf8_string();
+  }
+
+  static std::string Text(const wxTextCtrl* field) { return field->GetValue().utf8_string(); }
+  // The entries of a radio box or combo box, in order.
+  static std::vector<std::string> Entries(const wxItemContainerImmutable& box) {
+    std::vector<std::string> entries;
+    for (unsigned i = 0; i < box.GetCount(); ++i)
+      entries.push_back(box.GetString(i).utf8_string());
+    return entries;
   }
 
   FakeConfigRows window_;

@@ -4,7 +4,7 @@
 #include <wx/notebook.h>
 
 #include "config_window_fixture.h"
-#include "help_command.h"
+#include "desktop_database.h"
 #include "network_notebook.h"
 #include "quorvel_notebook.h"
 
@@ -185,7 +185,7 @@ TEST_F(ConfigWindowTest, ShowLogWindowShowsItAndKeepsWhatItDisplays) {
 TEST_F(ConfigWindowTest, DisplayHelpIsTheListWindowsHelp) {
   ListDevices({Device("10.0.0.5", "Front desk")});
   QuorvelConfigFrame* window = OpenWindow();
-  helpCommand.clear();
+  const DesktopDatabase no_viewer("");
   wxTEST_DIALOG(Menu(*window, 8),
                 ExpectMessageBox("No Acrobat Reader !",
                                  "Sorry, the Help file cannot be displayed. \n It doesn't seem like "

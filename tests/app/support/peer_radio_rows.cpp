@@ -1,17 +1,17 @@
-// The radio rows of the peer's devices file and of the writes it received.
-#include "radio_config_fixture.h"
+// The peer's radio rows.
+#include "peer_radio_rows.h"
 
 namespace guitest {
 
 using nlohmann::json;
 
-json RadioRow(const char* key, const std::string& value) {
-  return UnitRowValue("lan0", "hardware", key, value);
+json RadioRowValue(const char* key, const std::string& value) {
+  return {{"interface", "lan0"}, {"section", "hardware"}, {"key", key}, {"value", value}};
 }
 
-std::vector<json> RowsOf(const json& write) {
+std::vector<json> WrittenRows(const json& request) {
   std::vector<json> rows;
-  for (const json& row : write.at("rows"))
+  for (const json& row : request.at("rows"))
     rows.push_back({{"interface", row.value("interface", "?")},
                     {"section", row.value("section", "?")},
                     {"key", row.value("key", "?")},
