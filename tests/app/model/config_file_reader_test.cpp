@@ -42,7 +42,21 @@ Loaded Load(const std::string& file) {
   return loaded;
 }
 
-using Values = std::vector<std::string>;
+struct LoadCase {
+  const char* name;
+  std::string file;
+  Loaded loaded;
+};
+
+void ExpectLoads(const std::vector<LoadCase>& cases) {
+  for (const LoadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Loaded loaded = Load(c.file);
+    EXPECT_EQ(loaded.matched, c.loaded.matched);
+    EXPECT_EQ(loaded.unit, c.loaded.unit);
+    EXPECT_EQ(loaded.radio, c.loaded.radio);
+  }
+}
 
 const std::string kRows =
     "[uart0][hardware][baud]=9600\n"
@@ -54,11 +68,7 @@ const std::string kRows =
 TEST(ConfigFileReader, RowsAreLoadedByPosition) {
   const std::string long_value(300, 'v');
   const std::string end = "\n------ End of configuration parameters ------\n";
-  const struct {
-    const char* name;
-    std::string file;
-    Loaded loaded;
-  } cases[] = {
+  ExpectLoads({
       {"as saved",
        kHeader + std::string("Radio type=D\n") + kRows + end,
        {true, {"9600", "8", "none"}, {"Office", "Front desk"}}},
@@ -114,14 +124,7 @@ TEST(ConfigFileReader, RowsAreLoadedByPosition) {
       {"bytes of every value",
        kHeader + std::string("Radio type=D\n[a]=\x01\x7f\x80\xff\n[b]=\xe9"),
        {true, {"\x01\x7f\x80\xff", "\xe9", ""}, {"", ""}}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Loaded loaded = Load(c.file);
-    EXPECT_EQ(loaded.matched, c.loaded.matched);
-    EXPECT_EQ(loaded.unit, c.loaded.unit);
-    EXPECT_EQ(loaded.radio, c.loaded.radio);
-  }
+  });
 }
 
 // Each read keeps at most 1999 bytes; a stretch that is longer ends everything after it, as the
@@ -130,11 +133,7 @@ TEST(ConfigFileReader, AStretchLongerThan1999BytesEndsTheUsefulPartOfTheFile) {
   const std::string most(1999, 'x');
   const std::string radio_line = "Radio type=D\n";
   const std::string rest = "[a]=1\n[b]=2\n[c]=3\n[d]=4\n[e]=5\n";
-  const struct {
-    const char* name;
-    std::string file;
-    Loaded loaded;
-  } cases[] = {
+  ExpectLoads({
       {"a header line of 1999 bytes",
        most + "\n\n" + radio_line + rest,
        {true, {"1", "2", "3"}, {"4", "5"}}},
@@ -156,14 +155,7 @@ TEST(ConfigFileReader, AStretchLongerThan1999BytesEndsTheUsefulPartOfTheFile) {
       {"a line of a million bytes without =",
        kHeader + radio_line + std::string(1'000'000, 'y') + "\n" + rest,
        {true, {"", "", ""}, {"", ""}}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Loaded loaded = Load(c.file);
-    EXPECT_EQ(loaded.matched, c.loaded.matched);
-    EXPECT_EQ(loaded.unit, c.loaded.unit);
-    EXPECT_EQ(loaded.radio, c.loaded.radio);
-  }
+  });
 }
 
 TEST(ConfigFileReader, AReadStopsAtItsEndTheFileEndOr1999Bytes) {

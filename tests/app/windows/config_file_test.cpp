@@ -132,6 +132,34 @@ class ConfigFileTest : public ConfigWindowTest {
     window->ShowConfig();
     return window;
   }
+  // A test radio window on one listed device, its rows read and shown.
+  TestRadioWindow* ShownTestWindow(const json& device = Device("10.0.0.5", "Front desk")) {
+    ListDevices({device});
+    TestRadioWindow* window = OpenRadioWindow();
+    window->ShowConfig();
+    return window;
+  }
+  // Saves through the menu into the test's folder.
+  fs::path SaveAs(QuorvelConfigFrame& window, const char* name) const {
+    const fs::path path = folder_.Path() / name;
+    SaveThroughMenu(window, path);
+    return path;
+  }
+  // Replaces in the file the first occurrence of each text.
+  static void Edit(const fs::path& path,
+                   std::initializer_list<std::pair<const char*, const char*>> edits) {
+    std::string text = ReadWholeFile(path);
+    for (const auto& [from, to] : edits) text = ReplaceOnce(text, from, to);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+  }
+  // An edit of the gateway that no row holds yet.
+  static void EditGateway(QuorvelConfigFrame& window) {
+    window.Notebook()->NetworkPage()->GatewayField()->ChangeValue("10.0.0.9");
+  }
+  static void ExpectGatewayEditUnsaved(QuorvelConfigFrame& window) {
+    EXPECT_FALSE(window.DisplayEqualsUnitValues());
+    EXPECT_EQ(RowValueText(window.UnitConfigArray()[GATEWAY_VAL]), "0.0.0.0");
+  }
   // The commands that reached the device after the first `before` of them.
   std::vector<int> CommandsSince(std::size_t before) const {
     std::vector<int> sent = CommandOrder();
@@ -150,8 +178,7 @@ TEST_F(ConfigFileTest, ADravlinWindowSavesTheGoldenFileAndCountsAsUpToDate) {
   window->RadioPage()->StationName().Field()->ChangeValue("Bay door");
   ASSERT_FALSE(window->DisplayEqualsUnitValues());
   const std::size_t before = CommandOrder().size();
-  const fs::path path = folder_.Path() / "ZRB_Config.cfg";
-  SaveThroughMenu(*window, path);
+  const fs::path path = SaveAs(*window, "ZRB_Config.cfg");
 
   const std::string golden = ReadWholeFile(fs::path(GOLDEN_DIR) / "dravlin.cfg");
   ASSERT_FALSE(golden.empty());
@@ -178,8 +205,7 @@ TEST_F(ConfigFileTest, NoKeyAndNoPasswordReachTheFile) {
   window->ShowConfig();
   ASSERT_EQ(RowValueText(window->EncryptConfigArray()[2]), "0x0a1b2c3d4e");
   ASSERT_EQ(RowValueText(window->EncryptConfigArray()[3]), "0x5f6a7b8c9d");
-  const fs::path path = folder_.Path() / "keys.cfg";
-  SaveThroughMenu(*window, path);
+  const fs::path path = SaveAs(*window, "keys.cfg");
   const std::string saved = ReadWholeFile(path);
   ASSERT_NE(saved.find("[lan0][hardware][mac address]=dynamic\n"), std::string::npos) << saved;
   for (const char* secret : {"0x0a1b2c3d4e", "0x5f6a7b8c9d", "s3cret", "encryption", "password"})
@@ -189,8 +215,7 @@ TEST_F(ConfigFileTest, NoKeyAndNoPasswordReachTheFile) {
 TEST_F(ConfigFileTest, AnUnknownWindowSavesTheLetterUAndNoRadioRowsAndLoadsSuchAFile) {
   ListDevices({Device("10.0.0.5", "Front desk", {{"radio_type", "Mystery"}})});
   UnknownConfigFrame* window = Open<UnknownConfigFrame>();
-  const fs::path path = folder_.Path() / "unknown.cfg";
-  SaveThroughMenu(*window, path);
+  const fs::path path = SaveAs(*window, "unknown.cfg");
   const std::string saved = ReadWholeFile(path);
   EXPECT_EQ(
       saved.substr(0, saved.find('\n', saved.find("Radio type=")) + 1),
@@ -210,13 +235,9 @@ TEST_F(ConfigFileTest, AnUnknownWindowSavesTheLetterUAndNoRadioRowsAndLoadsSuchA
 // and the last radio row takes what follows the next "=" of the file, in its utility line. The
 // loaded rows are shown and written at once, with no restart and no rescan.
 TEST_F(ConfigFileTest, ARemovedLineShiftsEveryLaterValueAndTheRowsAreWrittenAtOnce) {
-  ListDevices({Device("10.0.0.5", "Front desk")});
-  TestRadioWindow* window = OpenRadioWindow();
-  window->ShowConfig();
-  const fs::path path = folder_.Path() / "shifted.cfg";
-  SaveThroughMenu(*window, path);
-  folder_.Write("shifted.cfg",
-                ReplaceOnce(ReadWholeFile(path), "[lan0][ip][ip address]=10.0.0.5\n", ""));
+  TestRadioWindow* window = ShownTestWindow();
+  const fs::path path = SaveAs(*window, "shifted.cfg");
+  Edit(path, {{"[lan0][ip][ip address]=10.0.0.5\n", ""}});
   const std::size_t before = CommandOrder().size();
   const int polls = PollsReceived(*peer_);
   LoadThroughMenu(*window, path);
@@ -240,16 +261,11 @@ TEST_F(ConfigFileTest, ARemovedLineShiftsEveryLaterValueAndTheRowsAreWrittenAtOn
 
 // The radio rows keep the values they held and are written again with the loaded unit rows.
 TEST_F(ConfigFileTest, AFileOfAnotherRadioTypeLoadsTheUnitRowsOnlyAfterTheTwoLineMessage) {
-  ListDevices({Device("10.0.0.5", "Front desk")});
-  TestRadioWindow* window = OpenRadioWindow();
-  window->ShowConfig();
-  const fs::path path = folder_.Path() / "dravlin.cfg";
-  SaveThroughMenu(*window, path);
-  std::string text = ReadWholeFile(path);
-  text = ReplaceOnce(text, "Radio type=T\n", "Radio type=D\n");
-  text = ReplaceOnce(text, "[gateway]=0.0.0.0\n", "[gateway]=10.0.0.1\n");
-  text = ReplaceOnce(text, "[network name]=ANY\n", "[network name]=Elsewhere\n");
-  folder_.Write("dravlin.cfg", text);
+  TestRadioWindow* window = ShownTestWindow();
+  const fs::path path = SaveAs(*window, "dravlin.cfg");
+  Edit(path, {{"Radio type=T\n", "Radio type=D\n"},
+              {"[gateway]=0.0.0.0\n", "[gateway]=10.0.0.1\n"},
+              {"[network name]=ANY\n", "[network name]=Elsewhere\n"}});
   const std::size_t writes = Requests(kWriteConfigCommand).size();
   LoadThroughMenu(*window, path);
 
@@ -269,14 +285,10 @@ TEST_F(ConfigFileTest, AFileOfAnotherRadioTypeLoadsTheUnitRowsOnlyAfterTheTwoLin
 
 // A device that refuses the write: its line is in the log, and the rows hold the loaded values.
 TEST_F(ConfigFileTest, ARefusedWriteAfterLoadingLeavesItsLineAndTheLoadedRows) {
-  ListDevices(
-      {Device("10.0.0.5", "Front desk", {{"faults", {{"commands", {{"17", {{"status", 3}}}}}}}})});
-  TestRadioWindow* window = OpenRadioWindow();
-  window->ShowConfig();
-  const fs::path path = folder_.Path() / "refused.cfg";
-  SaveThroughMenu(*window, path);
-  folder_.Write("refused.cfg", ReplaceOnce(ReadWholeFile(path), "[netmask]=255.255.255.0\n",
-                                           "[netmask]=255.0.0.0\n"));
+  TestRadioWindow* window = ShownTestWindow(
+      Device("10.0.0.5", "Front desk", {{"faults", {{"commands", {{"17", {{"status", 3}}}}}}}}));
+  const fs::path path = SaveAs(*window, "refused.cfg");
+  Edit(path, {{"[netmask]=255.255.255.0\n", "[netmask]=255.0.0.0\n"}});
   LoadThroughMenu(*window, path);
   EXPECT_EQ(Log(*window), "pbs writing config to unit \n");
   EXPECT_TRUE(window->LogWindow().IsShown());
@@ -288,15 +300,12 @@ TEST_F(ConfigFileTest, ARefusedWriteAfterLoadingLeavesItsLineAndTheLoadedRows) {
 // The rows for which a file cut short has no line get empty values, shown and written; the last
 // line needs no newline.
 TEST_F(ConfigFileTest, AFileCutShortGivesEmptyValuesToTheRowsItHasNoLineFor) {
-  ListDevices({Device("10.0.0.5", "Front desk")});
-  TestRadioWindow* window = OpenRadioWindow();
-  window->ShowConfig();
-  const fs::path path = folder_.Path() / "short.cfg";
-  SaveThroughMenu(*window, path);
+  TestRadioWindow* window = ShownTestWindow();
+  const fs::path path = SaveAs(*window, "short.cfg");
   const std::string saved = ReadWholeFile(path);
-  const std::string last_line = "[lan0][ip][netmask]=255.0.0.0";
-  folder_.Write("short.cfg", ReplaceOnce(saved, "[lan0][ip][netmask]=255.255.255.0\n", last_line)
-                                 .substr(0, saved.find("[lan0][ip][netmask]") + last_line.size()));
+  const std::size_t netmask = saved.find("[lan0][ip][netmask]=");
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      << saved.substr(0, netmask) << "[lan0][ip][netmask]=255.0.0.0";
   LoadThroughMenu(*window, path);
   const std::vector<json> writes = Requests(kWriteConfigCommand);
   ASSERT_EQ(writes.size(), 4u);
@@ -307,10 +316,8 @@ TEST_F(ConfigFileTest, AFileCutShortGivesEmptyValuesToTheRowsItHasNoLineFor) {
 }
 
 TEST_F(ConfigFileTest, AFileThatCannotBeReadChangesNothing) {
-  ListDevices({Device("10.0.0.5", "Front desk")});
-  TestRadioWindow* window = OpenRadioWindow();
-  window->ShowConfig();
-  window->Notebook()->NetworkPage()->GatewayField()->ChangeValue("10.0.0.9");
+  TestRadioWindow* window = ShownTestWindow();
+  EditGateway(*window);
   fs::create_directory(folder_.Path() / "a folder.cfg");
   const std::size_t before = CommandOrder().size();
   for (const fs::path& path : {folder_.Path() / "missing.cfg", folder_.Path() / "a folder.cfg"}) {
@@ -321,25 +328,23 @@ TEST_F(ConfigFileTest, AFileThatCannotBeReadChangesNothing) {
   }
   EXPECT_EQ(CommandsSince(before), std::vector<int>{});
   EXPECT_EQ(Text(window->Notebook()->NetworkPage()->GatewayField()), "10.0.0.9");
+  ExpectGatewayEditUnsaved(*window);
 }
 
 // Nothing is read from the device and the rows keep their values, so the edit still counts as
 // unsaved.
 TEST_F(ConfigFileTest, AFileThatCannotBeOpenedForWritingLeavesTheRowsAlone) {
-  ListDevices({Device("10.0.0.5", "Front desk")});
-  TestRadioWindow* window = OpenRadioWindow();
-  window->ShowConfig();
-  window->Notebook()->NetworkPage()->GatewayField()->ChangeValue("10.0.0.9");
+  TestRadioWindow* window = ShownTestWindow();
+  EditGateway(*window);
   const fs::path taken = folder_.Path() / "taken.cfg";
   fs::create_directory(taken);
   const std::size_t before = CommandOrder().size();
-  SaveThroughMenu(*window, taken);
+  SaveAs(*window, "taken.cfg");
   EXPECT_EQ(Log(*window), kCannotWrite);
   EXPECT_EQ(LogDisplay(*window), kCannotWrite);
   EXPECT_TRUE(window->LogWindow().IsShown());
   EXPECT_EQ(CommandsSince(before), std::vector<int>{});
-  EXPECT_FALSE(window->DisplayEqualsUnitValues());
-  EXPECT_EQ(RowValueText(window->UnitConfigArray()[GATEWAY_VAL]), "0.0.0.0");
+  ExpectGatewayEditUnsaved(*window);
   EXPECT_FALSE(window->SaveConfig((folder_.Path() / "missing" / "x.cfg").string()));
   EXPECT_EQ(fs::directory_iterator(taken), fs::directory_iterator());
 }
@@ -348,11 +353,10 @@ TEST_F(ConfigFileTest, AFileThatCannotBeOpenedForWritingLeavesTheRowsAlone) {
 // temporary file is left beside it, the user is told, and the rows keep their values.
 TEST_F(ConfigFileTest, AFullDiskLeavesTheOldFileAsItWasAndTheRowsAlone) {
   const std::string log(1400, 'x');
-  ListDevices({Device("10.0.0.5", "Front desk",
-                      {{"event_log", log}, {"association_log", log}, {"forwarding_table", log}})});
-  TestRadioWindow* window = OpenRadioWindow();
-  window->ShowConfig();
-  window->Notebook()->NetworkPage()->GatewayField()->ChangeValue("10.0.0.9");
+  TestRadioWindow* window = ShownTestWindow(
+      Device("10.0.0.5", "Front desk",
+             {{"event_log", log}, {"association_log", log}, {"forwarding_table", log}}));
+  EditGateway(*window);
   // One page for the old file and one for the new, which needs two.
   const SmallFileSystem disk(folder_.Path() / "disk", 8192);
   const fs::path path = disk.Path() / "saved.cfg";
@@ -363,8 +367,7 @@ TEST_F(ConfigFileTest, AFullDiskLeavesTheOldFileAsItWasAndTheRowsAlone) {
   EXPECT_TRUE(window->LogWindow().IsShown());
   EXPECT_EQ(ReadWholeFile(path), old_content);
   EXPECT_EQ(Names(disk.Path()), std::vector<std::string>{"saved.cfg"});
-  EXPECT_FALSE(window->DisplayEqualsUnitValues());
-  EXPECT_EQ(RowValueText(window->UnitConfigArray()[GATEWAY_VAL]), "0.0.0.0");
+  ExpectGatewayEditUnsaved(*window);
 
   // With room again, the same save goes through.
   fs::remove(path);
