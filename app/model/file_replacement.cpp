@@ -28,9 +28,8 @@ std::string ResolvedTarget(const std::string& path) {
   return resolved ? std::string(resolved.get()) : path;
 }
 
-// The status of an existing target that may be written; none for a new file. False when the
-// target exists but is no regular file or may not be written, as truncating it in place would
-// have failed.
+// Whether `target` may be replaced: a new file, or a regular file that may be written, as
+// truncating it in place would need; the existing file's status goes into `status`.
 bool ExistingTarget(const std::string& target, std::optional<struct stat>& status) {
   const int fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT;
@@ -72,11 +71,9 @@ FileReplacement::FileReplacement(std::string path, FileCalls& calls)
   const std::string folder = slash == std::string::npos ? "" : target_.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
   if (!CreateTemporary(folder, name) || !existing) return;
-  if (fchmod(fd_, existing->st_mode & 0777) != 0) {
-    Discard();
-    return;
-  }
+  // The owner first: a change of owner may clear permission bits.
   KeepOwner(fd_, *existing);
+  if (fchmod(fd_, existing->st_mode & 0777) != 0) Discard();
 }
 
 FileReplacement::~FileReplacement() { Discard(); }

@@ -69,6 +69,7 @@ bool QuorvelConfigFrame::SaveConfig(const wxString& path) {
   const std::string event_log = ReadDeviceLog(*this, QUOR_ReadEventLog).value_or("");
   const std::string roaming_log = ReadDeviceLog(*this, QUOR_ReadRoamLog).value_or("");
   const std::string forwarding_table = ReadDeviceLog(*this, QUOR_ReadForwardTable).value_or("");
+  // In UTF-8, as the desktop's text files hold text.
   const std::string utility_name = utilityName.utf8_string();
   const ConfigFileFacts facts = {
       .radio_type_name = RadioTypeName(),

@@ -100,6 +100,21 @@ TEST(FileReplacement, AnExistingFileGetsTheNewContentAndKeepsItsPermissions) {
   }
 }
 
+// Only a privileged saver can keep another user's file theirs.
+TEST(FileReplacement, AnotherUsersFileStaysTheirsWhenAPrivilegedUserSavesIt) {
+  if (geteuid() != 0) GTEST_SKIP() << "only a privileged user may give a file away";
+  const Folder folder;
+  folder.Write("theirs.cfg", "old\n");
+  ASSERT_EQ(chown(folder.File("theirs.cfg").c_str(), 4321, 4322), 0);
+  ASSERT_EQ(chmod(folder.File("theirs.cfg").c_str(), 0640), 0);
+  ASSERT_TRUE(Save(folder.File("theirs.cfg"), "new\n"));
+  struct stat status {};
+  ASSERT_EQ(stat(folder.File("theirs.cfg").c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, 4321u);
+  EXPECT_EQ(status.st_gid, 4322u);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
 TEST(FileReplacement, ASymbolicLinkStaysALinkAndTheFileItNamesGetsTheContent) {
   const Folder folder;
   folder.Write("real.cfg", "old\n");
