@@ -2,15 +2,14 @@
 #include "log_viewer.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <cstring>
-#include <string_view>
+#include <optional>
+#include <string>
 
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 
 #include "device_commands.h"
+#include "device_logs.h"
 #include "device_texts.h"
 #include "unit_window.h"
 
@@ -31,7 +30,7 @@ struct LogViewer::MenuCommand {
 // One of the device's texts: how it is read, the title it is shown under, and the line that
 // replaces the log when it cannot be read.
 struct LogViewer::DeviceText {
-  std::uint8_t (*read)(int index, quor_log_text text);
+  DeviceLogRead read;
   const char* title;
   const char* failure;
 };
@@ -135,18 +134,16 @@ void LogViewer::ShowAndRaise() {
 
 void LogViewer::SetTitleSuffix(const char* suffix) { SetTitle(window_.StationName() + suffix); }
 
-// The device is named by the owner's index at this moment, so that a rescan that moved it to
-// another row is followed. While the index names another device (a rescan failed part-way), the
-// command fails as for a device that does not answer.
+// While the owner's index names another device (a rescan failed part-way), the command fails as
+// for a device that does not answer.
 void LogViewer::ShowDeviceText(const DeviceText& text) {
-  std::array<char, QUOR_LOG_SIZE> buffer{};
-  if (!window_.NamesItsDevice() || text.read(window_.GetIndex(), buffer) != 0) {
+  const std::optional<std::string> bytes = ReadDeviceLog(window_, text.read);
+  if (!bytes) {
     SetLog(text.failure, true);
     return;
   }
   SetTitleSuffix(text.title);
-  SetText(BytesToText(std::string_view(buffer.data(), strnlen(buffer.data(), buffer.size()))),
-          true);
+  SetText(BytesToText(*bytes), true);
 }
 
 void LogViewer::ReadEventLog() { ShowDeviceText(event_log_); }

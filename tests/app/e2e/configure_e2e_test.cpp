@@ -1,15 +1,21 @@
 // Configuring a device in the real program as a person would: a double-click on its row, or the
 // row selected and Configure pressed; the password prompt and its refusal box; the window of the
 // device's radio type, which asks nothing on Exit right after it opened and, updated without an
-// edit, writes its rows as its pages show them; all judged by the windows on the display and the
-// peer's journal.
+// edit, writes its rows as its pages show them; a configuration file saved and loaded through the
+// toolkit's file dialogs; all judged by the windows on the display, the files and the peer's
+// journal.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "desktop_session.h"
 #include "peer_process.h"
@@ -28,14 +34,19 @@ using testsupport::PeerProcess;
 const char list_title[] = "  Client Bridge List";
 const char window_class[] = "quorvel";
 const char password_title[] = "Password Input";
+// The toolkit names a menu's pop-up window after the program.
+const char menu_title[] = "quorvel";
 constexpr int kResetCommand = 0;
 constexpr int kReadConfigCommand = 16;
 constexpr int kWriteConfigCommand = 17;
+constexpr int kReadEventLogCommand = 28;
 constexpr int kRadioTypeCommand = 49;
 // The read of a window: three requests of unit rows, one of the encryption rows when the card
 // takes keys (the peer's default card does), one of the radio rows. A device with a password
 // refuses the encryption-level request made with the empty one, so its window reads no keys.
 constexpr std::size_t kReadsWithKeys = 5;
+// The unit rows in three requests, the card's six encryption rows, the radio rows.
+constexpr std::size_t kWritesWithKeys = 5;
 constexpr std::size_t kReadsWithoutKeys = 4;
 
 json OneDevice(json extra = json::object()) {
@@ -60,6 +71,49 @@ std::vector<std::string> Passwords(const PeerProcess& peer, int command) {
   for (const json& request : Requests(peer, command))
     passwords.push_back(request.value("password", "?"));
   return passwords;
+}
+
+// The decoded requests that the device received, in order.
+std::vector<json> Requests(const PeerProcess& peer) {
+  std::vector<json> requests;
+  for (const json& line : peer.Received("data"))
+    if (line.contains("request")) requests.push_back(line["request"]);
+  return requests;
+}
+
+std::size_t CountOf(const PeerProcess& peer, int command) {
+  std::size_t count = 0;
+  for (const json& request : Requests(peer)) count += request.value("command", -1) == command;
+  return count;
+}
+
+// The values that the write requests carried, row by row, keyed by "interface/section/key".
+std::map<std::string, std::string> WrittenValues(const PeerProcess& peer) {
+  std::map<std::string, std::string> values;
+  for (const json& request : Requests(peer))
+    if (request.value("command", -1) == kWriteConfigCommand)
+      for (const json& row : request.at("rows"))
+        values[row.value("interface", "") + "/" + row.value("section", "") + "/" +
+               row.value("key", "")] = row.value("value", "");
+  return values;
+}
+
+// The whole file once it exists; saving renames a whole file into place, so it is never seen
+// part-written.
+std::optional<std::string> WaitForFile(const std::filesystem::path& path,
+                                       std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!std::filesystem::exists(path)) {
+    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(100ms);
+  }
+  return ReadWholeFile(path);
+}
+
+std::string ReplaceOnce(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
 // xdotool key names for the characters of `text` (letters and digits).
@@ -138,6 +192,15 @@ class ConfigureProgram : public testing::Test {
   // Selects the first row with a click and presses Configure, the fourth stop after the list.
   static bool SelectAndConfigure(const std::string& list) {
     return ClickFirstRow(list, 1) && TypeKeys(list, {"Tab", "Tab", "Tab", "Tab", "space"});
+  }
+  // Opens the window's first menu from the keyboard and, once it is shown (with no item
+  // highlighted), picks its item at `position`, counted from 0.
+  static bool PickMenuItem(const std::string& window, int position) {
+    if (!TypeKeys(window, {"F10"})) return false;
+    if (!WaitForWindow(window_class, menu_title, 10s)) return false;
+    std::vector<std::string> keys(static_cast<std::size_t>(position) + 1, "Down");
+    keys.push_back("Return");
+    return TypeKeys(window, keys);
   }
   // Types `password` into the shown password dialog and presses Enter, which is Ok.
   static bool AnswerPassword(const std::string& password, const std::string& screenshot = "") {
@@ -305,6 +368,80 @@ TEST_F(ConfigureProgram, UpdateWithoutAnEditWritesTheZephrinRowsAsTheirDisplaySt
                                RadioRowValue("international timeout", "1j"),
                                RadioRowValue("dsmu", "yes"), RadioRowValue("transmit rate", "2 1"),
                                RadioRowValue("antenna diversity", "no")}));
+}
+
+// The save dialog offers ZRB_Config.cfg in the working directory and saves a new file with
+// Return; the file, edited, is chosen in the open dialog by its path, and its rows reach the
+// device at once. The next command of the window follows the writes with no restart and no
+// rescan between them.
+TEST_F(ConfigureProgram, ASavedFileEditedAndLoadedIsWrittenToTheDeviceWithoutARestart) {
+  const PeerProcess peer(OneDevice({{"event_log", "boot\nlink up\n"}}));
+  const std::string list = StartAndList();
+  ASSERT_TRUE(DoubleClickFirstRow(list));
+  const std::optional<std::string> window = WaitForWindow(window_class, "Front desk", 20s);
+  ASSERT_TRUE(window) << "no configuration window";
+  ASSERT_TRUE(peer.WaitFor(
+      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= kReadsWithKeys; },
+      10s));
+
+  // "Save Configuration", the File menu's first item.
+  ASSERT_TRUE(PickMenuItem(*window, 0));
+  const std::optional<std::string> save =
+      WaitForWindow(window_class, "Save Configuration File", 20s);
+  ASSERT_TRUE(save) << "no save dialog";
+  EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "e2e-save-configuration-dialog").empty());
+  ASSERT_TRUE(TypeKeys(*save, {"Return"}));
+  const std::optional<std::string> saved = WaitForFile(cwd_.Path() / "ZRB_Config.cfg", 20s);
+  ASSERT_TRUE(saved) << "no ZRB_Config.cfg in the working directory";
+  EXPECT_EQ(saved->substr(0, saved->find("[uart0][hardware][data bits]")),
+            "******* This file was automatically generated. DO NOT EDIT ********\n\n"
+            "Radio type=D\n[uart0][hardware][baud]=9600\n");
+  EXPECT_NE(saved->find("\n------ Event log -----\n\nboot\nlink up\n\n"), std::string::npos);
+  EXPECT_EQ(CountOf(peer, kWriteConfigCommand), 0u);
+
+  std::string edited =
+      ReplaceOnce(*saved, "[lan0][ip][gateway]=0.0.0.0\n", "[lan0][ip][gateway]=10.0.0.1\n");
+  edited = ReplaceOnce(edited, "[lan0][hardware][network name]=ANY\n",
+                       "[lan0][hardware][network name]=Lab 2\n");
+  const std::filesystem::path edited_path = cwd_.Write("edited.cfg", edited);
+  const std::size_t requests = Requests(peer).size();
+  const std::size_t polls = peer.Received("poll").size();
+
+  // "Load Configuration", the second item; the path typed into the dialog's location field.
+  ASSERT_TRUE(PickMenuItem(*window, 1));
+  const std::optional<std::string> load =
+      WaitForWindow(window_class, "Read Configuration File", 20s);
+  ASSERT_TRUE(load) << "no open dialog";
+  ASSERT_TRUE(TypeKeys(*load, {"ctrl+l"}));
+  ASSERT_TRUE(TypeText(*load, edited_path.string()));
+  EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "e2e-load-configuration-dialog").empty());
+  ASSERT_TRUE(TypeKeys(*load, {"Return"}));
+  ASSERT_TRUE(
+      peer.WaitFor(
+          [&](const auto&) { return CountOf(peer, kWriteConfigCommand) >= kWritesWithKeys; }, 20s))
+      << "the loaded rows were not written";
+  const std::map<std::string, std::string> written = WrittenValues(peer);
+  EXPECT_EQ(written.at("lan0/ip/gateway"), "10.0.0.1");
+  EXPECT_EQ(written.at("lan0/hardware/network name"), "Lab 2");
+  EXPECT_EQ(written.at("uart0/hardware/baud"), "9600");
+
+  // "Show Log Window", the fifth item, then the log window's "Read Event Log", its first.
+  ASSERT_TRUE(PickMenuItem(*window, 4));
+  const std::optional<std::string> log =
+      WaitForWindow(window_class, "Front desk    Message Log", 20s);
+  ASSERT_TRUE(log) << "no log window";
+  ASSERT_TRUE(PickMenuItem(*log, 0));
+  ASSERT_TRUE(
+      peer.WaitFor([&](const auto&) { return CountOf(peer, kReadEventLogCommand) >= 2; }, 20s));
+  std::vector<int> after_load;
+  const std::vector<json> all = Requests(peer);
+  for (std::size_t i = requests; i < all.size(); ++i)
+    after_load.push_back(all[i].value("command", -1));
+  EXPECT_EQ(after_load,
+            (std::vector<int>{kWriteConfigCommand, kWriteConfigCommand, kWriteConfigCommand,
+                              kWriteConfigCommand, kWriteConfigCommand, kReadEventLogCommand}));
+  EXPECT_EQ(CountOf(peer, kResetCommand), 0u);
+  EXPECT_EQ(peer.Received("poll").size(), polls) << "no rescan";
 }
 
 }  // namespace

@@ -27,6 +27,14 @@ std::optional<std::string> FindWindow(const std::string& program, const std::str
   return std::nullopt;
 }
 
+bool TypeInto(const std::string& window, const std::string& how,
+              const std::vector<std::string>& what) {
+  if (RunCommand({"xdotool", "windowfocus", "--sync", window}).exit_status != 0) return false;
+  std::vector<std::string> command = {"xdotool", how, "--delay", "150"};
+  command.insert(command.end(), what.begin(), what.end());
+  return RunCommand(command).exit_status == 0;
+}
+
 }  // namespace
 
 std::optional<std::string> WaitForWindow(const std::string& program, const std::string& title,
@@ -54,10 +62,11 @@ bool WaitUntilGone(const std::string& program, const std::string& title,
 }
 
 bool TypeKeys(const std::string& window, const std::vector<std::string>& keys) {
-  if (RunCommand({"xdotool", "windowfocus", "--sync", window}).exit_status != 0) return false;
-  std::vector<std::string> command = {"xdotool", "key", "--delay", "150"};
-  command.insert(command.end(), keys.begin(), keys.end());
-  return RunCommand(command).exit_status == 0;
+  return TypeInto(window, "key", keys);
+}
+
+bool TypeText(const std::string& window, const std::string& text) {
+  return TypeInto(window, "type", {text});
 }
 
 int WaitForExit(testsupport::ChildProcess& program, std::chrono::milliseconds timeout) {

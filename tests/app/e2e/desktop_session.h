@@ -22,6 +22,8 @@ bool WaitUntilGone(const std::string& program, const std::string& title,
                    std::chrono::milliseconds timeout);
 // Gives the window the keyboard focus and types the keys (xdotool key names) into it.
 bool TypeKeys(const std::string& window, const std::vector<std::string>& keys);
+// The same for the characters of `text`, typed one by one as they stand.
+bool TypeText(const std::string& window, const std::string& text);
 // The program's wait status once it ended within `timeout`, else -1.
 int WaitForExit(testsupport::ChildProcess& program, std::chrono::milliseconds timeout);
 
