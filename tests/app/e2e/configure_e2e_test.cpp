@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -124,21 +123,12 @@ std::vector<std::string> Keys(const std::string& text, std::vector<std::string> 
   return keys;
 }
 
-// A sanitizer build of the program reports GTK's own leak of a notebook with its tabs on the left
-// (the suppressions name it) only when it ends normally; matching it needs whole stacks. Other
-// builds ignore the variable.
-std::string WholeStacksForLeaks() {
-  const char* options = std::getenv("ASAN_OPTIONS");
-  return std::string("ASAN_OPTIONS=") + (options ? std::string(options) + ":" : "") +
-         "fast_unwind_on_malloc=0";
-}
-
 class ConfigureProgram : public testing::Test {
  protected:
   // Starts the program and waits until its list window shows the scanned device.
   std::string StartAndList() {
     program_ = std::make_unique<ChildProcess>(std::vector<std::string>{
-        "env", "-C", cwd_.Path().string(), WholeStacksForLeaks(), QUORVEL_BINARY});
+        "env", "-C", cwd_.Path().string(), QUORVEL_BINARY});
     // The window is shown once its first scan has ended.
     const std::optional<std::string> list = WaitForWindow(window_class, list_title, 20s);
     EXPECT_TRUE(list) << "no list window";
