@@ -198,11 +198,7 @@ TEST_F(HathrinPagesTest, OnlyYesTicksAntennaDiversity) {
 
 TEST_F(HathrinPagesTest, TheTransmitRateShowsUpToFourNumbersAndIsStoredBackFromTheBoxes) {
   Build(false);
-  const struct {
-    const char* stored;
-    std::vector<std::string> shown;  // after "11 5 2 1" was shown
-    const char* stored_back;
-  } cases[] = {
+  const RatesCase cases[] = {
       {"1 2 ", {"1", "2", "none", "none"}, "1 2 "},
       {"11 5 2 1", {"11", "5", "2", "1"}, "11 5 2 1 "},
       {"0x5 0xb", {"5", "11", "none", "none"}, "5 11 "},
@@ -212,12 +208,7 @@ TEST_F(HathrinPagesTest, TheTransmitRateShowsUpToFourNumbersAndIsStoredBackFromT
       // No rate of the boxes: the first box keeps what it showed.
       {"3", {"11", "none", "none", "none"}, "11 "},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE('"' + std::string(c.stored) + '"');
-    ShownAndStored(Row::kTransmitRateRow, "11 5 2 1");
-    EXPECT_EQ(ShownAndStored(Row::kTransmitRateRow, c.stored), c.stored_back);
-    EXPECT_EQ(Rates(), c.shown);
-  }
+  ExpectRatesCases(cases, Row::kTransmitRateRow, "11 5 2 1", &HathrinNotebook::TransmitRates);
 }
 
 TEST_F(HathrinPagesTest, OnlyABoxThatShowsARateCanRepeatAnotherAndOneOrTwoRatesPass) {

@@ -184,11 +184,7 @@ TEST_F(ZephrinPagesTest, DsmuOtherThanNoShowsYesAndOnlyYesTicksAntennaDiversity)
 }
 
 TEST_F(ZephrinPagesTest, TheTransmitRateShowsTheNumbersItHoldsAndIsStoredBackFromTheBoxes) {
-  const struct {
-    const char* stored;
-    std::vector<std::string> shown;  // after "1 2" was shown
-    const char* stored_back;
-  } cases[] = {
+  const RatesCase cases[] = {
       {"1 2", {"1", "2"}, "1 2"},
       {"2", {"2", "none"}, "2"},
       {"0x2 01", {"2", "1"}, "2 1"},
@@ -198,12 +194,7 @@ TEST_F(ZephrinPagesTest, TheTransmitRateShowsTheNumbersItHoldsAndIsStoredBackFro
       {"none", {"none", "none"}, ""},
       {"", {"none", "none"}, ""},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE('"' + std::string(c.stored) + '"');
-    ShownAndStored(Row::kTransmitRateRow, "1 2");
-    EXPECT_EQ(ShownAndStored(Row::kTransmitRateRow, c.stored), c.stored_back);
-    EXPECT_EQ(Rates(), c.shown);
-  }
+  ExpectRatesCases(cases, Row::kTransmitRateRow, "1 2", &ZephrinNotebook::TransmitRates);
 }
 
 TEST_F(ZephrinPagesTest, TheRateBoxesMustDifferAndAreStoredAsTheyStandWithoutTheCheck) {

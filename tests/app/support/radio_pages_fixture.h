@@ -20,6 +20,7 @@
 #include "antenna_diversity_box.h"
 #include "fake_config_rows.h"
 #include "network_operation_group.h"
+#include "transmit_rate_boxes.h"
 #include "quorvel_notebook.h"
 #include "unit_row_indexes.h"
 
@@ -34,6 +35,13 @@ struct OperationCase {
   int selection;
   bool enabled;
   bool channel_shown;
+  const char* stored_back;
+};
+
+// A stored list of transmit rates, the texts its boxes show and what they store back.
+struct RatesCase {
+  const char* stored;
+  std::vector<std::string> shown;
   const char* stored_back;
 };
 
@@ -119,6 +127,17 @@ class RadioPagesTest : public testing::Test {
       ShownAndStored(row, "yes");
       EXPECT_EQ(ShownAndStored(row, c.stored), c.stored_back);
       EXPECT_EQ((radio_->*diversity)().Box()->GetValue(), c.ticked);
+    }
+  }
+
+  // Each case shown after `before`, in the rate boxes that `rates` answers; the row is `row`.
+  void ExpectRatesCases(std::span<const RatesCase> cases, std::size_t row, const char* before,
+                        TransmitRateBoxes& (Notebook::*rates)() const) {
+    for (const RatesCase& c : cases) {
+      SCOPED_TRACE('"' + std::string(c.stored) + '"');
+      ShownAndStored(row, before);
+      EXPECT_EQ(ShownAndStored(row, c.stored), c.stored_back);
+      EXPECT_EQ((radio_->*rates)().Texts(), c.shown);
     }
   }
 
