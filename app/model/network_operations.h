@@ -19,6 +19,10 @@ struct NetworkOperations {
 // "802.11 Client" "ess", "Pseudo Ad-hoc" "ibss", "Ap" "ap"; any other word shows the client, and
 // a stored "ap" shows the channel row even where the box keeps another choice.
 extern const NetworkOperations vaskel_network_operations;
+// "802.11 Client" "ess", "802.11 Ad-hoc" "ibss", "Pseudo Ad-hoc" "pseudo-ibss", "Ap" "ap"; any
+// other word shows "Pseudo Ad-hoc", and a stored "ap" on a box without "Ap" leaves the channel row
+// to the choice the box keeps.
+extern const NetworkOperations hathrin_operating_modes;
 
 // The choices of the box: the access point's only on an access point.
 std::span<const Choice> OfferedOperations(const NetworkOperations& operations, bool access_point);

@@ -322,7 +322,7 @@ TEST_F(ConfigureProgram, OnALargeLanEndAndEnterOpenTheLastRowsDevice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    RadioTypes, ExitRightAfterOpening, testing::Values("Dravlin", "Pellaro", "Zephrin"),
+    RadioTypes, ExitRightAfterOpening, testing::Values("Dravlin", "Pellaro", "Zephrin", "Hathrin"),
     [](const testing::TestParamInfo<std::string>& type) { return type.param; });
 
 // Rows that the Pellaro pages show as another word, or take as they are.
@@ -357,6 +357,27 @@ TEST_F(ConfigureProgram, UpdateWithoutAnEditWritesTheZephrinRowsAsTheirDisplaySt
                                RadioRowValue("radio mode", "international roaming"),
                                RadioRowValue("international timeout", "1j"),
                                RadioRowValue("dsmu", "yes"), RadioRowValue("transmit rate", "2 1"),
+                               RadioRowValue("antenna diversity", "no")}));
+}
+
+// A "Hathrin" device whose rows the pages show otherwise than they hold them: an update without an
+// edit writes what the display shows, two rates of four boxes among them.
+TEST_F(ConfigureProgram, UpdateWithoutAnEditWritesTheHathrinRowsAsTheirDisplayStoresThem) {
+  const PeerProcess peer(OneDevice(
+      {{"radio_type", "Hathrin"},
+       {"config",
+        {RadioRowValue("ESSID", "Office"), RadioRowValue("mac address", "detect"),
+         RadioRowValue("operating mode", "adhoc"), RadioRowValue("medium reservation", ""),
+         RadioRowValue("channel", "default"), RadioRowValue("transmit rate", "0x5 0xb"),
+         RadioRowValue("antenna diversity", "YES")}}}));
+  EXPECT_EQ(RadioRowsOfAnUpdateWithoutAnEdit(peer, "e2e-hathrin-updated"),
+            (std::vector<json>{RadioRowValue("ESSID", "Office"),
+                               RadioRowValue("station name", "Front desk"),
+                               RadioRowValue("mac address", "detect save"),
+                               RadioRowValue("operating mode", "pseudo-ibss"),
+                               RadioRowValue("medium reservation", "none"),
+                               RadioRowValue("channel", "0"),
+                               RadioRowValue("transmit rate", "5 11 "),
                                RadioRowValue("antenna diversity", "no")}));
 }
 

@@ -1,9 +1,10 @@
-// The network operations without a display: the choices a box offers, and what a stored
-// operation selects, whether it disables the box and whether it shows the channel row.
+// The network operations without a display (the Dravlin and the Hathrin box): the choices a box
+// offers, and what a stored operation selects, whether it disables the box and whether it shows
+// the channel row, and what each choice stores.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "network_operations.h"
 #include "row_text.h"
@@ -68,29 +69,39 @@ TEST(NetworkOperations, AStoredOperationIsShownOnABoxOfTwoOrThreeChoices) {
   for (const ShownCase& c : cases) ExpectShown(vaskel_network_operations, c);
 }
 
+TEST(NetworkOperations, TheHathrinBoxOffersFourChoicesWithApOnlyOnAnAccessPoint) {
+  EXPECT_EQ(Labels(OfferedOperations(hathrin_operating_modes, true)),
+            (std::vector<std::string>{"802.11 Client", "802.11 Ad-hoc", "Pseudo Ad-hoc", "Ap"}));
+  EXPECT_EQ(Labels(OfferedOperations(hathrin_operating_modes, false)),
+            (std::vector<std::string>{"802.11 Client", "802.11 Ad-hoc", "Pseudo Ad-hoc"}));
+}
+
 TEST(NetworkOperations, ABoxWhoseChannelFollowsItsSelectionHidesItForAKeptClient) {
   // Four choices, any other word the third; a stored "ap" without "Ap" leaves the channel row to
   // the choice kept.
-  constexpr std::array<Choice, 4> choices{{{"802.11 Client", "ess"},
-                                           {"802.11 Ad-hoc", "ibss"},
-                                           {"Pseudo Ad-hoc", "pseudo-ibss"},
-                                           {"Ap", "ap"}}};
-  const NetworkOperations operations{{choices, 2}, ChannelShownBy::kept_selection};
   const ShownCase cases[] = {
       {"ap", 3, 0, {0, false, false}}, {"ap", 3, 2, {2, false, true}},
-      {"ap", 4, 0, {3, false, true}},  {"other", 3, 0, {2, true, true}},
-      {"ess", 4, 3, {0, true, false}},
+      {"ap", 3, 1, {1, false, true}},  {"ap", 4, 0, {3, false, true}},
+      {"other", 3, 0, {2, true, true}}, {"ess", 4, 3, {0, true, false}},
+      {"ibss", 4, 0, {1, true, true}}, {"pseudo-ibss", 3, 0, {2, true, true}},
+      {"AP", 4, 0, {2, true, true}},   {"", 3, 1, {2, true, true}},
+      {"ess ", 4, 0, {2, true, true}},
   };
-  for (const ShownCase& c : cases) ExpectShown(operations, c);
+  for (const ShownCase& c : cases) ExpectShown(hathrin_operating_modes, c);
 }
 
 TEST(NetworkOperations, EachChoiceStoresItsWord) {
-  const char* const words[] = {"ess", "ibss", "ap"};
-  for (int selection = 0; selection < 3; ++selection) {
-    quor_config row = Row("before");
-    StoreChoice(vaskel_network_operations.words, selection, row);
-    EXPECT_EQ(RowValue(row), words[selection]);
-  }
+  const struct {
+    const NetworkOperations& operations;
+    std::vector<const char*> words;
+  } boxes[] = {{vaskel_network_operations, {"ess", "ibss", "ap"}},
+               {hathrin_operating_modes, {"ess", "ibss", "pseudo-ibss", "ap"}}};
+  for (const auto& box : boxes)
+    for (std::size_t selection = 0; selection < box.words.size(); ++selection) {
+      quor_config row = Row("before");
+      StoreChoice(box.operations.words, static_cast<int>(selection), row);
+      EXPECT_EQ(RowValue(row), box.words[selection]);
+    }
 }
 
 }  // namespace

@@ -16,18 +16,11 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kAccessPointProduct = 0x8001;
-
 // An access point whose radio rows hold a value of every kind.
 json AccessPoint() {
   return Device("10.0.0.5", "Front desk",
                 {{"mac", "00:1a:2b:3c:4d:05"},
-                 {"product",
-                  {{"type", 0x101},
-                   {"second", 0},
-                   {"product", kAccessPointProduct},
-                   {"vendor", 0x9000},
-                   {"options", 0xA000}}},
+                 {"product", AccessPointProduct()},
                  {"config",
                   {RadioRowValue("network name", "Office"), RadioRowValue("mac address", "dynamic"),
                    RadioRowValue("ap density", "2"), RadioRowValue("transmit rate", "medium fixed"),

@@ -89,15 +89,7 @@ TEST_F(VaskelPagesTest, TheApEntryIsThereOnlyForAnAccessPoint) {
 }
 
 TEST_F(VaskelPagesTest, TheNetworkOperationSelectsItsEntryAndTheChannelRowFollows) {
-  const struct {
-    bool access_point;
-    const char* before;  // shown first
-    const char* stored;
-    int selection;
-    bool enabled;
-    bool channel_shown;
-    const char* stored_back;
-  } cases[] = {
+  const OperationCase cases[] = {
       {true, "ess", "ap", kAp, false, true, "ap"},
       {true, "ap", "ibss", kPseudoAdHoc, true, true, "ibss"},
       {true, "ap", "ess", kClient, true, false, "ess"},
@@ -109,15 +101,7 @@ TEST_F(VaskelPagesTest, TheNetworkOperationSelectsItsEntryAndTheChannelRowFollow
       {true, "ibss", "AP", kClient, true, false, "ess"},
       {false, "ibss", "", kClient, true, false, "ess"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.before) + " then " + c.stored + (c.access_point ? " on an AP" : ""));
-    Build(c.access_point);
-    ShownAndStored(kNetworkOperationRow, c.before);
-    EXPECT_EQ(ShownAndStored(kNetworkOperationRow, c.stored), c.stored_back);
-    EXPECT_EQ(Operation().OperationBox()->GetSelection(), c.selection);
-    EXPECT_EQ(Operation().OperationBox()->IsEnabled(), c.enabled);
-    EXPECT_EQ(ChannelShown(), c.channel_shown);
-  }
+  ExpectOperationCases(cases, kNetworkOperationRow, &VaskelNotebook::NetworkOperation);
 }
 
 TEST_F(VaskelPagesTest, PickingAnOperationByHandShowsOrHidesTheChannelRow) {
@@ -271,11 +255,7 @@ TEST_F(VaskelPagesTest, TheFourChecksGiveTheirMessagesInOrder) {
 TEST_F(VaskelPagesTest, TheFactoryRowsAreStoredBackAsTheyWereIntoTheScratchRows) {
   Build(true);
   radio_->ShowConfig(window_);
-  radio_->SetConfigFromDisplay(window_, 1);
-  for (std::size_t row = 0; row < 8; ++row) {
-    EXPECT_EQ(FakeConfigRows::Value(window_.radio_scratch[row]), factory_rows[row]) << row;
-    EXPECT_EQ(FakeConfigRows::Value(window_.radio[row]), factory_rows[row]) << row;
-  }
+  ExpectStoredBack(factory_rows);
 }
 
 }  // namespace

@@ -104,13 +104,7 @@ TEST_F(ZephrinConfigTest, AFactoryDeviceIsUpToDateOnceOpenedAndItsUpdateAsksForA
   EXPECT_FALSE(radio.TimeoutField()->IsShown());
   EXPECT_EQ(Rates(radio), (std::vector<std::string>{"none", "none"}));
   ExpectUpToDate(*window);
-
-  const std::size_t writes_before = Requests(kWriteConfigCommand).size();
-  Click(window, "Update and Reset Unit");
-  EXPECT_EQ(Log(*window),
-            "Syntax Errors while trying to update unit : \n\n"
-            "Error in TRANSMIT RATE :\n\tYou have to set a non null value\n");
-  EXPECT_EQ(Requests(kWriteConfigCommand).size(), writes_before);
+  ExpectUpdateRefused(*window, "Error in TRANSMIT RATE :\n\tYou have to set a non null value\n");
 }
 
 }  // namespace

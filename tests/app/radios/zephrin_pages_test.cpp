@@ -180,26 +180,11 @@ TEST_F(ZephrinPagesTest, DsmuOtherThanNoShowsYesAndOnlyYesTicksAntennaDiversity)
     EXPECT_EQ(ShownAndStored(Row::kDsmuRow, c.stored), c.stored_back);
     EXPECT_EQ(radio_->DsmuBox()->GetSelection(), c.selection);
   }
-  const struct {
-    const char* stored;
-    bool ticked;
-    const char* stored_back;
-  } diversity[] = {{"yes", true, "yes"}, {"no", false, "no"}, {"YES", false, "no"},
-                   {"", false, "no"}};
-  for (const auto& c : diversity) {
-    SCOPED_TRACE('"' + std::string(c.stored) + '"');
-    ShownAndStored(Row::kAntennaDiversityRow, "yes");
-    EXPECT_EQ(ShownAndStored(Row::kAntennaDiversityRow, c.stored), c.stored_back);
-    EXPECT_EQ(radio_->AntennaDiversity().Box()->GetValue(), c.ticked);
-  }
+  ExpectOnlyYesTicks(Row::kAntennaDiversityRow, &ZephrinNotebook::AntennaDiversity);
 }
 
 TEST_F(ZephrinPagesTest, TheTransmitRateShowsTheNumbersItHoldsAndIsStoredBackFromTheBoxes) {
-  const struct {
-    const char* stored;
-    std::vector<std::string> shown;  // after "1 2" was shown
-    const char* stored_back;
-  } cases[] = {
+  const RatesCase cases[] = {
       {"1 2", {"1", "2"}, "1 2"},
       {"2", {"2", "none"}, "2"},
       {"0x2 01", {"2", "1"}, "2 1"},
@@ -209,12 +194,7 @@ TEST_F(ZephrinPagesTest, TheTransmitRateShowsTheNumbersItHoldsAndIsStoredBackFro
       {"none", {"none", "none"}, ""},
       {"", {"none", "none"}, ""},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE('"' + std::string(c.stored) + '"');
-    ShownAndStored(Row::kTransmitRateRow, "1 2");
-    EXPECT_EQ(ShownAndStored(Row::kTransmitRateRow, c.stored), c.stored_back);
-    EXPECT_EQ(Rates(), c.shown);
-  }
+  ExpectRatesCases(cases, Row::kTransmitRateRow, "1 2", &ZephrinNotebook::TransmitRates);
 }
 
 TEST_F(ZephrinPagesTest, TheRateBoxesMustDifferAndAreStoredAsTheyStandWithoutTheCheck) {
@@ -275,11 +255,7 @@ TEST_F(ZephrinPagesTest, TheFourChecksGiveTheirMessagesInOrder) {
 TEST_F(ZephrinPagesTest, TheFactoryRowsAreStoredBackAsTheyWereAndNothingChangesAfterAWrite) {
   radio_->ShowConfig(window_);
   radio_->PostGlobalUpdateActions();
-  radio_->SetConfigFromDisplay(window_, 1);
-  for (std::size_t row = 0; row < 8; ++row) {
-    EXPECT_EQ(FakeConfigRows::Value(window_.radio_scratch[row]), factory_rows[row]) << row;
-    EXPECT_EQ(FakeConfigRows::Value(window_.radio[row]), factory_rows[row]) << row;
-  }
+  ExpectStoredBack(factory_rows);
   EXPECT_EQ(Errors(), "");
 }
 

@@ -10,15 +10,40 @@
 #include <string>
 #include <vector>
 
+#include <wx/checkbox.h>
 #include <wx/ctrlsub.h>
 #include <wx/frame.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "antenna_diversity_box.h"
 #include "fake_config_rows.h"
+#include "network_operation_group.h"
+#include "transmit_rate_boxes.h"
 #include "quorvel_notebook.h"
 #include "unit_row_indexes.h"
 
 namespace guitest {
+
+// A stored network operation shown after `before` on the box of an access point or not, the state
+// it leaves the box and the channel row in, and what the display stores back.
+struct OperationCase {
+  bool access_point;
+  const char* before;
+  const char* stored;
+  int selection;
+  bool enabled;
+  bool channel_shown;
+  const char* stored_back;
+};
+
+// A stored list of transmit rates, the texts its boxes show and what they store back.
+struct RatesCase {
+  const char* stored;
+  std::vector<std::string> shown;
+  const char* stored_back;
+};
 
 template <class Notebook>
 class RadioPagesTest : public testing::Test {
@@ -55,11 +80,65 @@ class RadioPagesTest : public testing::Test {
     radio_->SetConfigFromDisplay(window_, 0);
     return FakeConfigRows::Value(window_.radio[row]);
   }
+  // Stores the display into the scratch rows and expects them, and the window's own rows, to hold
+  // `values`, one per row.
+  void ExpectStoredBack(std::span<const char* const> values) {
+    radio_->SetConfigFromDisplay(window_, 1);
+    for (std::size_t row = 0; row < values.size(); ++row) {
+      EXPECT_EQ(FakeConfigRows::Value(window_.radio_scratch[row]), values[row]) << row;
+      EXPECT_EQ(FakeConfigRows::Value(window_.radio[row]), values[row]) << row;
+    }
+  }
   std::string Errors(bool* valid = nullptr) {
     wxString errors;
     const bool passed = radio_->ConfigIsValid(errors);
     if (valid) *valid = passed;
     return errors.utf8_string();
+  }
+
+  // Each case on a notebook built for it, with the operation in row `row` and shown in the group
+  // that `group` answers.
+  void ExpectOperationCases(std::span<const OperationCase> cases, std::size_t row,
+                            NetworkOperationGroup& (Notebook::*group)() const) {
+    for (const OperationCase& c : cases) {
+      SCOPED_TRACE(std::string(c.before) + " then \"" + c.stored + '"' +
+                   (c.access_point ? " on an AP" : ""));
+      Build(c.access_point);
+      ShownAndStored(row, c.before);
+      EXPECT_EQ(ShownAndStored(row, c.stored), c.stored_back);
+      const NetworkOperationGroup& shown = (radio_->*group)();
+      EXPECT_EQ(shown.OperationBox()->GetSelection(), c.selection);
+      EXPECT_EQ(shown.OperationBox()->IsEnabled(), c.enabled);
+      EXPECT_EQ(shown.ChannelLabel()->IsShown(), c.channel_shown);
+      EXPECT_EQ(shown.ChannelField()->IsShown(), c.channel_shown);
+    }
+  }
+
+  // Only a stored "yes" ticks the box that `diversity` answers, and an unticked box stores "no";
+  // the row is `row`.
+  void ExpectOnlyYesTicks(std::size_t row, AntennaDiversityBox& (Notebook::*diversity)() const) {
+    const struct {
+      const char* stored;
+      bool ticked;
+      const char* stored_back;
+    } cases[] = {{"yes", true, "yes"}, {"no", false, "no"}, {"YES", false, "no"}, {"", false, "no"}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE('"' + std::string(c.stored) + '"');
+      ShownAndStored(row, "yes");
+      EXPECT_EQ(ShownAndStored(row, c.stored), c.stored_back);
+      EXPECT_EQ((radio_->*diversity)().Box()->GetValue(), c.ticked);
+    }
+  }
+
+  // Each case shown after `before`, in the rate boxes that `rates` answers; the row is `row`.
+  void ExpectRatesCases(std::span<const RatesCase> cases, std::size_t row, const char* before,
+                        TransmitRateBoxes& (Notebook::*rates)() const) {
+    for (const RatesCase& c : cases) {
+      SCOPED_TRACE('"' + std::string(c.stored) + '"');
+      ShownAndStored(row, before);
+      EXPECT_EQ(ShownAndStored(row, c.stored), c.stored_back);
+      EXPECT_EQ((radio_->*rates)().Texts(), c.shown);
+    }
   }
 
   static std::string Text(const wxTextCtrl* field) { return field->GetValue().utf8_string(); }

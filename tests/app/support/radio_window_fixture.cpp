@@ -11,6 +11,15 @@ namespace guitest {
 
 using nlohmann::json;
 
+json AccessPointProduct() {
+  constexpr int kAccessPointProduct = 0x8001;
+  return {{"type", 0x101},
+          {"second", 0},
+          {"product", kAccessPointProduct},
+          {"vendor", 0x9000},
+          {"options", 0xA000}};
+}
+
 std::vector<json> RadioWindowTest::UpdateAndRadioRowsWritten(QuorvelConfigFrame& window) {
   const std::size_t writes_before = Requests(kWriteConfigCommand).size();
   Click(&window, "Update and Reset Unit");
@@ -22,6 +31,13 @@ std::vector<json> RadioWindowTest::UpdateAndRadioRowsWritten(QuorvelConfigFrame&
   EXPECT_EQ(writes.size(), writes_before + written);
   if (writes.size() == writes_before) return {};
   return WrittenRows(writes.back());
+}
+
+void RadioWindowTest::ExpectUpdateRefused(QuorvelConfigFrame& window, const std::string& errors) {
+  const std::size_t writes_before = Requests(kWriteConfigCommand).size();
+  Click(&window, "Update and Reset Unit");
+  EXPECT_EQ(Log(window), "Syntax Errors while trying to update unit : \n\n" + errors);
+  EXPECT_EQ(Requests(kWriteConfigCommand).size(), writes_before);
 }
 
 void RadioWindowTest::ExpectUpToDate(QuorvelConfigFrame& window) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,9 @@
 class wxNotebook;
 
 namespace guitest {
+
+// The product component of a device that is an access point, for the peer's "product" entry.
+nlohmann::json AccessPointProduct();
 
 class RadioWindowTest : public ConfigWindowTest {
  protected:
@@ -28,6 +32,10 @@ class RadioWindowTest : public ConfigWindowTest {
   // Presses "Update and Reset Unit", expects it to succeed with every table of the window written,
   // the radio rows last, and answers the rows of that last request.
   std::vector<nlohmann::json> UpdateAndRadioRowsWritten(QuorvelConfigFrame& window);
+
+  // Presses "Update and Reset Unit", expects the pages' `errors` in the message log under their
+  // heading and nothing written.
+  void ExpectUpdateRefused(QuorvelConfigFrame& window, const std::string& errors);
 
   // The display counts as up to date, and the scratch rows it was stored into for the comparison
   // hold the radio rows read.
