@@ -97,6 +97,8 @@ void LogViewer::Backspace(int n) {
   log_.erase(log_.length() - removed);
 }
 
+void LogViewer::EnableMenu(bool enable) { GetMenuBar()->EnableTop(0, enable); }
+
 void LogViewer::OnCloseWindow(wxCloseEvent&) { Hide(); }
 
 void LogViewer::MenuBarProcessEvent(wxCommandEvent& event) {

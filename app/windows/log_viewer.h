@@ -30,6 +30,9 @@ class LogViewer : public wxFrame, public MessageLog {
   void Backspace(int n);
 
   const wxString& MessageLog() const { return log_; }
+  // The File menu as a whole; off while a firmware update writes its progress into the log,
+  // which the device texts and their failure lines would otherwise replace.
+  void EnableMenu(bool enable);
 
   void OnCloseWindow(wxCloseEvent& event);
   void MenuBarProcessEvent(wxCommandEvent& event);
