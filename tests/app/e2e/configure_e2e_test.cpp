@@ -6,90 +6,22 @@
 #include <chrono>
 #include <thread>
 
+#include "configure_program.h"
 #include "desktop_session.h"
-#include "peer_process.h"
 #include "run_command.h"
-#include "scratch_dir.h"
 
 namespace guitest {
 namespace {
 
 using namespace std::chrono_literals;
-using nlohmann::json;
-using testsupport::ChildProcess;
 using testsupport::PeerProcess;
-
-const char list_title[] = "  Client Bridge List";
-const char window_class[] = "quorvel";
-const char password_title[] = "Password Input";
-constexpr int kReadConfigCommand = 16;
-constexpr int kRadioTypeCommand = 49;
-
-json OneDevice(json extra = json::object()) {
-  json device = {{"rmp_address", "10.0.0.5"}, {"serial", "SN-0005"}, {"ip", "10.0.0.5"},
-                 {"mac", "00:1a:2b:3c:4d:05"}, {"station", "Front desk"}};
-  device.update(extra);
-  return {{"devices", {device}}};
-}
-
-// The passwords of the requests of `command` that the device received.
-std::vector<std::string> Passwords(const PeerProcess& peer, int command) {
-  std::vector<std::string> passwords;
-  for (const json& line : peer.Received("data"))
-    if (line.contains("request") && line["request"].value("command", -1) == command)
-      passwords.push_back(line["request"].value("password", "?"));
-  return passwords;
-}
-
-// xdotool key names for the characters of `text` (letters and digits).
-std::vector<std::string> Keys(const std::string& text, std::vector<std::string> then) {
-  std::vector<std::string> keys;
-  for (char c : text) keys.emplace_back(1, c);
-  keys.insert(keys.end(), then.begin(), then.end());
-  return keys;
-}
-
-class ConfigureProgram : public testing::Test {
- protected:
-  // Starts the program and waits until its list window shows the scanned device.
-  std::string StartAndList() {
-    program_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"env", "-C", cwd_.Path().string(), QUORVEL_BINARY});
-    // The window is shown once its first scan has ended.
-    const std::optional<std::string> list = WaitForWindow(window_class, list_title, 20s);
-    EXPECT_TRUE(list) << "no list window";
-    return list.value_or("");
-  }
-  // Clicks the first row of the list `times` times.
-  static bool ClickFirstRow(const std::string& list, int times) {
-    return RunCommand({"xdotool", "mousemove", "--window", list, "60", "38", "click", "--repeat",
-                       std::to_string(times), "--delay", "80", "1"})
-               .exit_status == 0;
-  }
-  static bool DoubleClickFirstRow(const std::string& list) { return ClickFirstRow(list, 2); }
-  // Selects the first row with a click and presses Configure, the fourth stop after the list.
-  static bool SelectAndConfigure(const std::string& list) {
-    return ClickFirstRow(list, 1) && TypeKeys(list, {"Tab", "Tab", "Tab", "Tab", "space"});
-  }
-  // Types `password` into the shown password dialog and presses Enter, which is Ok.
-  static bool AnswerPassword(const std::string& password, const std::string& screenshot = "") {
-    const std::optional<std::string> dialog = WaitForWindow(window_class, password_title, 20s);
-    if (!dialog) return false;
-    if (!TypeKeys(*dialog, Keys(password, {}))) return false;
-    if (!screenshot.empty()) SaveScreenshot(SCREENSHOT_DIR, screenshot);
-    return TypeKeys(*dialog, {"Return"});
-  }
-
-  ScratchDir cwd_;
-  std::unique_ptr<ChildProcess> program_;
-};
 
 TEST_F(ConfigureProgram, ADoubleClickOpensADeviceWithoutPasswordWithNoDialog) {
   const PeerProcess peer(OneDevice());
   const std::string list = StartAndList();
   ASSERT_TRUE(DoubleClickFirstRow(list));
-  ASSERT_TRUE(WaitForWindow(window_class, "Front desk", 20s)) << "no configuration window";
-  EXPECT_FALSE(WindowShown(window_class, password_title));
+  ASSERT_TRUE(WaitForWindow(kWindowClass, "Front desk", 20s)) << "no configuration window";
+  EXPECT_FALSE(WindowShown(kWindowClass, kPasswordTitle));
   EXPECT_EQ(Passwords(peer, kRadioTypeCommand), std::vector<std::string>{""});
   EXPECT_TRUE(peer.WaitFor(
       [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= 4; }, 10s));
@@ -101,12 +33,12 @@ TEST_F(ConfigureProgram, AWrongPasswordIsRefusedAndTheRightOneOpensTheWindow) {
   const std::string list = StartAndList();
   ASSERT_TRUE(SelectAndConfigure(list));
   ASSERT_TRUE(AnswerPassword("guess"));
-  const std::optional<std::string> refusal = WaitForWindow(window_class, "Password error", 20s);
+  const std::optional<std::string> refusal = WaitForWindow(kWindowClass, "Password error", 20s);
   ASSERT_TRUE(refusal) << "no refusal box";
   EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "e2e-password-refused").empty());
   ASSERT_TRUE(TypeKeys(*refusal, {"Return"}));
   ASSERT_TRUE(AnswerPassword("s3cret", "e2e-password-dialog"));
-  ASSERT_TRUE(WaitForWindow(window_class, "Front desk", 20s)) << "no configuration window";
+  ASSERT_TRUE(WaitForWindow(kWindowClass, "Front desk", 20s)) << "no configuration window";
   ASSERT_TRUE(peer.WaitFor(
       [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= 4; }, 10s));
   EXPECT_EQ(Passwords(peer, kRadioTypeCommand),
@@ -119,15 +51,15 @@ TEST_F(ConfigureProgram, CancelLeavesTheRowWithoutAWindowAndTheNextTryStartsEmpt
   const PeerProcess peer(OneDevice({{"password", "s3cret"}}));
   const std::string list = StartAndList();
   ASSERT_TRUE(SelectAndConfigure(list));
-  const std::optional<std::string> dialog = WaitForWindow(window_class, password_title, 20s);
+  const std::optional<std::string> dialog = WaitForWindow(kWindowClass, kPasswordTitle, 20s);
   ASSERT_TRUE(dialog);
   ASSERT_TRUE(TypeKeys(*dialog, {"Escape"}));  // Cancel
-  EXPECT_TRUE(WaitUntilGone(window_class, password_title, 10s));
-  EXPECT_FALSE(WindowShown(window_class, "Front desk"));
+  EXPECT_TRUE(WaitUntilGone(kWindowClass, kPasswordTitle, 10s));
+  EXPECT_FALSE(WindowShown(kWindowClass, "Front desk"));
   EXPECT_TRUE(Passwords(peer, kReadConfigCommand).empty());
   ASSERT_TRUE(SelectAndConfigure(list));
   ASSERT_TRUE(AnswerPassword("s3cret"));
-  ASSERT_TRUE(WaitForWindow(window_class, "Front desk", 20s));
+  ASSERT_TRUE(WaitForWindow(kWindowClass, "Front desk", 20s));
   EXPECT_EQ(Passwords(peer, kRadioTypeCommand), (std::vector<std::string>{"", "", "s3cret"}));
 }
 
@@ -135,11 +67,11 @@ TEST_F(ConfigureProgram, ARadioTypeInLowerCaseOpensTheUnknownWindowAfterTheWarni
   const PeerProcess peer(OneDevice({{"radio_type", "zephrin"}}));
   const std::string list = StartAndList();
   ASSERT_TRUE(SelectAndConfigure(list));
-  const std::optional<std::string> warning = WaitForWindow(window_class, "Unknown radio !", 20s);
+  const std::optional<std::string> warning = WaitForWindow(kWindowClass, "Unknown radio !", 20s);
   ASSERT_TRUE(warning) << "no warning";
   EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "e2e-unknown-radio-warning").empty());
   ASSERT_TRUE(TypeKeys(*warning, {"Return"}));
-  ASSERT_TRUE(WaitForWindow(window_class, "Front desk", 20s));
+  ASSERT_TRUE(WaitForWindow(kWindowClass, "Front desk", 20s));
   ASSERT_TRUE(peer.WaitFor(
       [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= 3; }, 10s));
   std::this_thread::sleep_for(500ms);
@@ -150,15 +82,15 @@ TEST_F(ConfigureProgram, AHiddenWindowIsRaisedAgainWithoutANewReading) {
   const PeerProcess peer(OneDevice());
   const std::string list = StartAndList();
   ASSERT_TRUE(SelectAndConfigure(list));
-  const std::optional<std::string> window = WaitForWindow(window_class, "Front desk", 20s);
+  const std::optional<std::string> window = WaitForWindow(kWindowClass, "Front desk", 20s);
   ASSERT_TRUE(window);
   ASSERT_TRUE(peer.WaitFor(
       [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= 4; }, 10s));
   // The File menu's "Close", its last item, from the keyboard.
   ASSERT_TRUE(TypeKeys(*window, {"F10", "Up", "Return"}));
-  ASSERT_TRUE(WaitUntilGone(window_class, "Front desk", 10s));
+  ASSERT_TRUE(WaitUntilGone(kWindowClass, "Front desk", 10s));
   ASSERT_TRUE(SelectAndConfigure(list));
-  EXPECT_TRUE(WaitForWindow(window_class, "Front desk", 10s));
+  EXPECT_TRUE(WaitForWindow(kWindowClass, "Front desk", 10s));
   std::this_thread::sleep_for(500ms);
   EXPECT_EQ(Passwords(peer, kReadConfigCommand).size(), 4u);
   EXPECT_EQ(Passwords(peer, kRadioTypeCommand).size(), 1u);

@@ -27,6 +27,10 @@ std::optional<std::string> FindWindow(const std::string& program, const std::str
   return std::nullopt;
 }
 
+bool Focus(const std::string& window) {
+  return RunCommand({"xdotool", "windowfocus", "--sync", window}).exit_status == 0;
+}
+
 }  // namespace
 
 std::optional<std::string> WaitForWindow(const std::string& program, const std::string& title,
@@ -54,10 +58,15 @@ bool WaitUntilGone(const std::string& program, const std::string& title,
 }
 
 bool TypeKeys(const std::string& window, const std::vector<std::string>& keys) {
-  if (RunCommand({"xdotool", "windowfocus", "--sync", window}).exit_status != 0) return false;
+  if (!Focus(window)) return false;
   std::vector<std::string> command = {"xdotool", "key", "--delay", "150"};
   command.insert(command.end(), keys.begin(), keys.end());
   return RunCommand(command).exit_status == 0;
+}
+
+bool TypeText(const std::string& window, const std::string& text) {
+  return Focus(window) &&
+         RunCommand({"xdotool", "type", "--delay", "50", text}).exit_status == 0;
 }
 
 }  // namespace guitest

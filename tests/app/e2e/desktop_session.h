@@ -20,5 +20,7 @@ bool WaitUntilGone(const std::string& program, const std::string& title,
                    std::chrono::milliseconds timeout);
 // Gives the window the keyboard focus and types the keys (xdotool key names) into it.
 bool TypeKeys(const std::string& window, const std::vector<std::string>& keys);
+// Gives the window the keyboard focus and types `text` into it, character by character.
+bool TypeText(const std::string& window, const std::string& text);
 
 }  // namespace guitest
