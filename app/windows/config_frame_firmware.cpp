@@ -1,5 +1,6 @@
 // Firmware update: the choice between a release file and a QD image file, and the time while an
 // update runs, during which nothing else may start.
+#include <gtk/gtk.h>
 #include <wx/utils.h>
 
 #include "config_frame.h"
@@ -17,22 +18,26 @@ const char no_way_third[] = "Please, use the command line utility to upgrade fir
 }  // namespace
 
 // The update dispatches the pending events after every progress line, so the handler of any
-// click, menu command or close box would run in its middle: a second update (the QD reader is
-// the utility's one), a request between two records, a rescan or an exit. While it runs, no
-// window takes user input (a disabled top-level window ignores all three), except the log
-// window, which keeps its text readable and scrollable but has its menu turned off. A window
-// that something destroys meanwhile is only queued by the toolkit, and deleted at idle time,
-// which that event processing never reaches: after the update's handler has returned.
+// click, key, menu command or close box would run in its middle: a second update (the QD reader
+// is the utility's one), a request between two records, a rescan or an exit. While it runs, an
+// invisible widget holds the toolkit's grab, as GTK's own drag and drop does: input to every
+// window of the utility, close boxes included, goes nowhere, while the windows keep their look
+// (greying them all would redraw them twice per update) and keep being drawn, the log window
+// with its progress; the busy cursor tells why. A window that something destroys meanwhile is
+// only queued by the toolkit and deleted at idle time, which the update's event processing
+// never reaches: after the update's handler has returned.
 class QuorvelConfigFrame::UpdateRun {
  public:
   static bool Running() { return running_; }
 
-  explicit UpdateRun(LogViewer& log) : log_(log), input_off_(&log) {
+  UpdateRun() : input_sink_(gtk_invisible_new()) {
     running_ = true;
-    log_.EnableMenu(false);
+    gtk_widget_show(input_sink_);
+    gtk_grab_add(input_sink_);
   }
   ~UpdateRun() {
-    log_.EnableMenu(true);
+    gtk_grab_remove(input_sink_);
+    gtk_widget_destroy(input_sink_);
     running_ = false;
   }
   UpdateRun(const UpdateRun&) = delete;
@@ -40,13 +45,13 @@ class QuorvelConfigFrame::UpdateRun {
 
  private:
   static inline bool running_ = false;
-  LogViewer& log_;
-  wxWindowDisabler input_off_;
+  GtkWidget* input_sink_;
+  wxBusyCursor busy_;
 };
 
 void QuorvelConfigFrame::UploadFirmware(const wxString& path) {
   if (UpdateRun::Running()) return;
-  const UpdateRun run(*log_window_);
+  const UpdateRun run;
   component hardware;
   if (ToDevice([&](int index) {
         return QUOR_GetComponent(index, Password(), hardware, kHardwareComponentSelector);

@@ -87,7 +87,10 @@ void LogViewer::PrependText(const std::optional<wxString>& text, bool show) {
 }
 
 void LogViewer::SetText(const std::optional<wxString>& text, bool show) {
-  if (text) text_->ChangeValue(*text);
+  if (text) {
+    text_->ChangeValue(*text);
+    field_log_.reset();
+  }
   if (show) ShowAndRaise();
 }
 
@@ -96,8 +99,6 @@ void LogViewer::Backspace(int n) {
   const auto removed = std::min(log_.length(), static_cast<std::size_t>(n));
   log_.erase(log_.length() - removed);
 }
-
-void LogViewer::EnableMenu(bool enable) { GetMenuBar()->EnableTop(0, enable); }
 
 void LogViewer::OnCloseWindow(wxCloseEvent&) { Hide(); }
 
@@ -110,13 +111,39 @@ void LogViewer::MenuBarProcessEvent(wxCommandEvent& event) {
 // The show step: the whole log into the field, then the window to the front.
 void LogViewer::ShowLog(bool show) {
   if (!show) return;
-  text_->ChangeValue(log_);
+  PutLogInField();
   ShowAndRaise();
 }
 
+// Only what differs from the log that the field shows is replaced, at its end: a progress line
+// of a firmware update, many a second, then changes the last characters, and the toolkit lays
+// out and draws that one line again instead of the whole field. The text goes in at the cursor,
+// which is kept at the end with nothing selected (a click in the field may have moved it).
+void LogViewer::PutLogInField() {
+  if (!field_log_) {
+    text_->ChangeValue(log_);
+    text_->SetInsertionPointEnd();
+    field_log_ = log_;
+    return;
+  }
+  const wxString& shown = *field_log_;
+  const std::size_t common = std::min(shown.length(), log_.length());
+  std::size_t same = 0;
+  while (same < common && shown[same] == log_[same]) ++same;
+  if (same == shown.length() && same == log_.length()) return;
+  long from = 0, to = 0;
+  text_->GetSelection(&from, &to);
+  if (from != to || to != text_->GetLastPosition()) text_->SetInsertionPointEnd();
+  text_->Remove(static_cast<long>(same), static_cast<long>(shown.length()));
+  text_->WriteText(log_.Mid(same));
+  field_log_ = log_;
+}
+
+// A window that has the focus is in front already; raising it again would cost the display a
+// round trip for every progress line of a firmware update.
 void LogViewer::ShowAndRaise() {
   Show();
-  Raise();
+  if (!IsActive()) Raise();
 }
 
 void LogViewer::SetTitleSuffix(const char* suffix) { SetTitle(window_.StationName() + suffix); }

@@ -30,9 +30,6 @@ class LogViewer : public wxFrame, public MessageLog {
   void Backspace(int n);
 
   const wxString& MessageLog() const { return log_; }
-  // The File menu as a whole; off while a firmware update writes its progress into the log,
-  // which the device texts and their failure lines would otherwise replace.
-  void EnableMenu(bool enable);
 
   void OnCloseWindow(wxCloseEvent& event);
   void MenuBarProcessEvent(wxCommandEvent& event);
@@ -44,6 +41,7 @@ class LogViewer : public wxFrame, public MessageLog {
   static const DeviceText event_log_, association_log_, forward_table_;
 
   void ShowLog(bool show);
+  void PutLogInField();
   void ShowAndRaise();
   void SetTitleSuffix(const char* suffix);
   void ShowDeviceText(const DeviceText& text);
@@ -56,4 +54,6 @@ class LogViewer : public wxFrame, public MessageLog {
   UnitWindow& window_;
   wxTextCtrl* text_;
   wxString log_;  // grows without a limit; the display is a separate copy
+  // The log as the field shows it, or none while the field shows another text.
+  std::optional<wxString> field_log_;
 };

@@ -1,12 +1,13 @@
 // What may happen while a firmware update dispatches the pending events between its steps: no
-// window takes user input but the log window, whose menu is off; a second update does not
+// window takes user input (the end-to-end test presses a button then); a second update does not
 // start; and a rescan that no longer finds the device leaves its window in place until the
 // update has ended.
 #include <functional>
 #include <optional>
 
-#include <wx/menu.h>
+#include <gtk/gtk.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 #include <wx/weakref.h>
 
 #include "device_commands.h"
@@ -40,33 +41,30 @@ class DuringUpdate {
   wxTimer timer_;
 };
 
-struct Enabled {
-  bool list, window, other_window, other_log, log, log_menu;
+// Who takes the user's input: a widget that holds the toolkit's grab, or the windows.
+struct InputState {
+  bool grabbed;
+  // The grab is held by a widget of no window: input to each of them goes nowhere.
+  bool by_invisible;
+  bool busy_cursor;
 };
 
-Enabled Look(const wxWindow& list, QuorvelConfigFrame& window, QuorvelConfigFrame& other) {
-  return {list.IsEnabled(),
-          window.IsEnabled(),
-          other.IsEnabled(),
-          other.LogWindow().IsEnabled(),
-          window.LogWindow().IsEnabled(),
-          window.LogWindow().GetMenuBar()->IsEnabledTop(0)};
+InputState Look() {
+  GtkWidget* grab = gtk_grab_get_current();
+  return {grab != nullptr, grab != nullptr && GTK_IS_INVISIBLE(grab), wxIsBusy()};
 }
 
-TEST_F(FirmwareUpdateTest, WhileAnUpdateRunsOnlyItsLogWindowTakesInputAndItsMenuIsOff) {
+TEST_F(FirmwareUpdateTest, WhileAnUpdateRunsNoWindowTakesInput) {
   ListDevices({Device("10.0.0.5", "Front desk"), Device("10.0.0.6", "Back office")});
   QuorvelConfigFrame* window = OpenWindow(0);
   QuorvelConfigFrame* other = OpenWindow(1);
-  for (wxWindow* shown :
-       std::initializer_list<wxWindow*>{list_, window, other, &other->LogWindow()})
-    shown->Show();
   const std::string path = WriteRelease(FiftyRecords());
-  std::optional<Enabled> during;
+  std::optional<InputState> during;
   RunAsEventHandler([&] {
     // A second update from either window, as a click that got through would start it, sends
     // nothing.
     const DuringUpdate look([&] {
-      during = Look(*list_, *window, *other);
+      during = Look();
       window->UploadFirmware(path);
       other->UploadFirmware(path);
     });
@@ -74,16 +72,12 @@ TEST_F(FirmwareUpdateTest, WhileAnUpdateRunsOnlyItsLogWindowTakesInputAndItsMenu
   });
 
   ASSERT_TRUE(during) << "the update dispatched no events";
-  EXPECT_FALSE(during->list);
-  EXPECT_FALSE(during->window);
-  EXPECT_FALSE(during->other_window);
-  EXPECT_FALSE(during->other_log);
-  EXPECT_TRUE(during->log);
-  EXPECT_FALSE(during->log_menu);
-  const Enabled after = Look(*list_, *window, *other);
-  for (const bool enabled : {after.list, after.window, after.other_window, after.other_log,
-                             after.log, after.log_menu})
-    EXPECT_TRUE(enabled);
+  EXPECT_TRUE(during->grabbed);
+  EXPECT_TRUE(during->by_invisible);
+  EXPECT_TRUE(during->busy_cursor);
+  const InputState after = Look();
+  EXPECT_FALSE(after.grabbed);
+  EXPECT_FALSE(after.busy_cursor);
   EXPECT_EQ(Requests(kStartComponentCommand).size(), 1u);
   EXPECT_EQ(Requests(kRecordCommand).size(), 50u);
   EXPECT_EQ(Requests(kResetCommand).size(), 1u);
