@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "component_upload.h"
+#include "api_upload.h"
 #include "discovery.h"
 #include "exchange.h"
 #include "mrec.h"
@@ -22,15 +22,6 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
-mrec Record(std::uint32_t i) {
-  mrec rec;
-  rec.address = i * 1024;
-  rec.length = 1024;
-  for (std::size_t b = 0; b < rec.data.size(); ++b) rec.data[b] = static_cast<std::uint8_t>(b * 7 + i);
-  rec.checksum = mrec_sum(rec);
-  return rec;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,8 +33,7 @@ int main(int argc, char** argv) {
 
   std::vector<mrec_wire> wires;
   std::uint32_t total = 0;
-  for (int i = 0; i < records; ++i) {
-    const mrec rec = Record(static_cast<std::uint32_t>(i));
+  for (const mrec& rec : bench::BenchRecords(records)) {
     wires.push_back(mrec_to_wire(rec));
     total += rec.checksum;
   }
@@ -65,13 +55,8 @@ int main(int argc, char** argv) {
   QUOR_ClearScan();
   QUOR_Scan();
   if (QUOR_GetScannedCount() != 1) return 1;
-  const auto start = Clock::now();
-  const component image{SW_COMP, 0, SW_COMP_302_MAIN, SW_COPT_MAIN_NONE, 2, 32, 0};
-  if (QUOR_StartComponentUpload(0, "", image) != 0) return 1;
-  for (const mrec_wire& wire : wires)
-    if (QUOR_UploadMREC(0, "", wire) != 0) return 1;
-  if (QUOR_FinishComponentUpload(0, "", total) != 0) return 1;
-  const double upload = Seconds(start);
+  const double upload = bench::TimeApiUpload(wires, total);
+  if (upload < 0) return 1;
 
   std::printf("upload of %d records:          %.3f s, %.0f records/s\n", records, upload, records / upload);
   std::printf("%d plain two-round-trip runs:  %.3f s\n", records + 2, baseline);
