@@ -88,12 +88,7 @@ TEST_F(FirmwareUpdateTest, WhileAnUpdateRunsNoWindowTakesInput) {
 // and destroys the window that the update's handler still runs on.
 TEST_F(FirmwareUpdateTest, ARescanThatLosesTheDeviceMidUpdateDestroysTheWindowOnlyAfterIt) {
   ListDevices({Device("10.0.0.5", "Front desk", {{"restart_down_ms", 60000}})});
-  wxWeakRef<QuorvelConfigFrame> window;
-  list_->SetUnitWindowOpener([this, &window](int index) {
-    window = OpenWindow(index);
-    list_->AdoptUnitWindow(index, window.get());
-  });
-  list_->ConfigureUnit(0);
+  wxWeakRef<QuorvelConfigFrame> window = ConfigureThroughList(0);
   ASSERT_TRUE(window);
   wxWeakRef<LogViewer> log = &window->LogWindow();
   const std::string path = WriteRelease(FiftyRecords());
