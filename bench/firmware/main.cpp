@@ -14,20 +14,20 @@
 
 #include <nlohmann/json.hpp>
 #include <wx/app.h>
-#include <wx/init.h>
 
 #include "api_upload.h"
 #include "config_frame.h"
 #include "device_commands.h"
 #include "discovery.h"
 #include "event_handler.h"
-#include "guard.h"
+#include "one_device.h"
 #include "pending_events.h"
 #include "peer_process.h"
 #include "release_builder.h"
 #include "temp_file.h"
 #include "unit_list_window.h"
 #include "unit_row_indexes.h"
+#include "window_benchmark.h"
 
 namespace {
 
@@ -98,15 +98,7 @@ int Measure() {
   // The device is back at once after the restart that ends each update.
   nlohmann::json devices = {{"devices", {{{"rmp_address", "10.0.0.2"}, {"restart_down_ms", 0}}}}};
   const testsupport::PeerProcess peer(devices, {.journal = false});
-  if (QUOR_OpenCommunication() != 0) {
-    std::fprintf(stderr, "the transport did not open\n");
-    return 1;
-  }
-  QUOR_ClearScan();
-  if (QUOR_Scan() != 0 || QUOR_GetScannedCount() != 1) {
-    std::fprintf(stderr, "the peer's device was not found\n");
-    return 1;
-  }
+  if (!bench::OpenTransportAndListOneDevice()) return 1;
   AssignUnitRowIndexes();
   NoListWindow list;
   auto* window = new QuorvelConfigFrame(0, &list);
@@ -161,19 +153,5 @@ int Measure() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string why_not = testnet::WhyNotInTestNamespace(testnet::Side::host);
-  if (!why_not.empty()) {
-    std::fprintf(stderr, "refusing to run: %s\nrun: scripts/with-xvfb --testnet 600 -- %s\n",
-                 why_not.c_str(), argv[0]);
-    return 2;
-  }
-  wxApp::SetInstance(new BenchApp);
-  if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-    std::fprintf(stderr, "cannot start the toolkit: is DISPLAY set (scripts/with-xvfb)?\n");
-    return 2;
-  }
-  const int status = Measure();
-  wxTheApp->OnExit();
-  wxEntryCleanup();
-  return status;
+  return bench::RunWindowBenchmark(argc, argv, new BenchApp, 600, Measure);
 }

@@ -13,17 +13,17 @@
 
 #include <nlohmann/json.hpp>
 #include <wx/app.h>
-#include <wx/init.h>
 #include <wx/utils.h>
 
 #include "quorvel_app.h"
 #include "device_commands.h"
 #include "discovery.h"
-#include "guard.h"
 #include "log_viewer.h"
+#include "one_device.h"
 #include "peer_process.h"
 #include "progress_timing.h"
 #include "unit_window.h"
+#include "window_benchmark.h"
 
 namespace {
 
@@ -109,15 +109,7 @@ int Measure() {
   nlohmann::json devices = {{"devices", nlohmann::json::array()}};
   devices["devices"].push_back({{"rmp_address", "10.0.0.2"}});
   const testsupport::PeerProcess peer(devices);
-  if (QUOR_OpenCommunication() != 0) {
-    std::fprintf(stderr, "the transport did not open\n");
-    return 1;
-  }
-  QUOR_ClearScan();
-  if (QUOR_Scan() != 0 || QUOR_GetScannedCount() != 1) {
-    std::fprintf(stderr, "the peer's device was not found\n");
-    return 1;
-  }
+  if (!bench::OpenTransportAndListOneDevice()) return 1;
   const double exchange = TimeExchange();
 
   auto* owner = new BenchOwner;
@@ -165,21 +157,7 @@ int Measure() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string why_not = testnet::WhyNotInTestNamespace(testnet::Side::host);
-  if (!why_not.empty()) {
-    std::fprintf(stderr, "refusing to run: %s\nrun: scripts/with-xvfb --testnet 120 -- %s\n",
-                 why_not.c_str(), argv[0]);
-    return 2;
-  }
-  wxApp::SetInstance(new BenchApp);
-  if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-    std::fprintf(stderr, "cannot start the toolkit: is DISPLAY set (scripts/with-xvfb)?\n");
-    return 2;
-  }
-  const int status = Measure();
-  wxTheApp->OnExit();
-  wxEntryCleanup();
-  return status;
+  return bench::RunWindowBenchmark(argc, argv, new BenchApp, 120, Measure);
 }
 
 // Product code reaches the application through wxGetApp(); in this program it is BenchApp.

@@ -13,6 +13,7 @@
 #include "discovery.h"
 #include "exchange.h"
 #include "mrec.h"
+#include "one_device.h"
 #include "peer_process.h"
 #include "plain_exchange.h"
 
@@ -51,10 +52,7 @@ int main(int argc, char** argv) {
     baseline = Seconds(start);
   }
 
-  if (QUOR_OpenCommunication() != 0) return 1;
-  QUOR_ClearScan();
-  QUOR_Scan();
-  if (QUOR_GetScannedCount() != 1) return 1;
+  if (!bench::OpenTransportAndListOneDevice()) return 1;
   const double upload = bench::TimeApiUpload(wires, total);
   if (upload < 0) return 1;
 
