@@ -1,6 +1,9 @@
-// The device list's module state. The list is kept as an ordered sequence of owned records: a
-// scan of a thousand devices spent most of its time walking a linked list node by node, once to
-// find each new record's place and again for every rebuild of the array.
+// The device list's module state. The records are kept as a sequence of owned entries: those
+// sorted by the last rebuild of the array, then those taken in since, in their order of arrival.
+// A scan takes in every new device before anything reads the order, so each run sorts its new
+// devices once and merges them into the rest, instead of finding each one's place and copying
+// the whole array again after every reply: on a LAN of 100,000 devices that was quadratic, and
+// the reader fell so far behind the replies that the receive queue overflowed.
 #include "device_list.h"
 
 #include <algorithm>
@@ -11,11 +14,26 @@
 
 namespace {
 
-// Ascending by IPv4 address, then serial number; each entry owns its record.
-std::vector<std::unique_ptr<quor_device>> device_list;
+struct ListEntry {
+  std::unique_ptr<quor_device> record;
+  std::uint64_t arrival = 0;  // later arrivals count higher
+};
+
+// Ascending by IPv4 address, then serial number, and among equal records the later arrival first:
+// the order that putting each new record before the first one that does not sort before it gives.
+bool SortsBefore(const ListEntry& a, const ListEntry& b) {
+  if (device_cmp(a.record.get(), b.record.get()) == 0) return true;
+  if (device_cmp(b.record.get(), a.record.get()) == 0) return false;
+  return a.arrival > b.arrival;
+}
+
+// Sorted up to `sorted_count`, then in order of arrival.
+std::vector<ListEntry> device_list;
+std::size_t sorted_count = 0;
+std::uint64_t arrivals = 0;
 // The RMP addresses in the list: every reply of a scan is checked against them.
 std::unordered_set<std::uint32_t> listed_addresses;
-// The records in list order, rebuilt after every insertion: what indexes name.
+// The records in list order as of the last rebuild: what indexes name.
 std::vector<const quor_device*> scanned_devices;
 int scanned_count = 0;
 
@@ -30,18 +48,13 @@ std::uint8_t device_cmp(const quor_device* a, const quor_device* b) {
 
 int InsertDevice(std::unique_ptr<quor_device> record) {
   if (!record) return -1;
-  // Before the first record that does not sort before the new one, so a new record goes before
-  // any equal one. The list is sorted, so that place is found by halving.
-  const auto place = std::partition_point(
-      device_list.begin(), device_list.end(),
-      [&](const std::unique_ptr<quor_device>& listed) { return device_cmp(listed.get(), record.get()) == 0; });
   const std::uint32_t address = record->rmp_address;
   try {
-    const auto inserted = device_list.insert(place, std::move(record));
+    device_list.push_back({std::move(record), ++arrivals});
     try {
       listed_addresses.insert(address);
     } catch (const std::bad_alloc&) {
-      device_list.erase(inserted);  // a device left out of the index would be listed twice
+      device_list.pop_back();  // a device left out of the index would be listed twice
       return 0;
     }
   } catch (const std::bad_alloc&) {
@@ -51,6 +64,11 @@ int InsertDevice(std::unique_ptr<quor_device> record) {
 }
 
 int BuildDevicesList() {
+  // Neither step allocates what it cannot do without: the merge falls back to working in place.
+  const auto arrived = device_list.begin() + static_cast<std::ptrdiff_t>(sorted_count);
+  std::sort(arrived, device_list.end(), SortsBefore);
+  std::inplace_merge(device_list.begin(), arrived, device_list.end(), SortsBefore);
+  sorted_count = device_list.size();
   try {
     scanned_devices.resize(device_list.size());
   } catch (const std::bad_alloc&) {
@@ -59,13 +77,14 @@ int BuildDevicesList() {
     return -1;
   }
   std::transform(device_list.begin(), device_list.end(), scanned_devices.begin(),
-                 [](const std::unique_ptr<quor_device>& d) { return d.get(); });
+                 [](const ListEntry& entry) { return entry.record.get(); });
   scanned_count = static_cast<int>(device_list.size());
   return scanned_count;
 }
 
 int FreeList() {
   device_list.clear();
+  sorted_count = 0;
   listed_addresses.clear();
   return 1;
 }

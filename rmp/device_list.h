@@ -10,12 +10,13 @@
 // 0 when `a` sorts before `b`, 1 when it does not, 2 when either is missing.
 std::uint8_t device_cmp(const quor_device* a, const quor_device* b);
 
-// Puts the record into the list, which then owns it: 1 inserted; 0 when there is no memory for
-// it; -1 when no record is given.
+// Takes the record into the list, which then owns it: 1 inserted; 0 when there is no memory for
+// it; -1 when no record is given. Its place in the order shows from the next BuildDevicesList.
 int InsertDevice(std::unique_ptr<quor_device> record);
 
-// Rebuilds the array from the list: the number of devices, or -1 when memory runs out (the array is
-// then gone and the count 0).
+// Puts the records taken in since the last rebuild at their places in the order and rebuilds the
+// array from the list: the number of devices, or -1 when memory runs out (the array is then gone
+// and the count 0; the list keeps its records).
 int BuildDevicesList();
 
 // Frees every record of the list; returns 1.

@@ -24,6 +24,14 @@ constexpr auto kScanRunBound = std::chrono::seconds(30);
 
 const std::array<std::int32_t, 5> converter_utility_actor = {20, 1, 1, 2, 0};
 
+// A run's new devices take their places in the order, and the array follows, once, as the run
+// ends (with the devices found so far, whatever ends it): every reply must be read as fast as
+// a large LAN sends them, or the receive queue overflows and devices go missing.
+std::uint8_t EndRun(std::uint8_t status) {
+  const bool built = BuildDevicesList() != -1;
+  return status == QUOR_OK && !built ? QUOR_NO_MEMORY : status;
+}
+
 template <std::size_t First, std::size_t Count>
 std::span<const std::int32_t, Count> Words(int index) {
   return std::span(QUOR_GetDevice(index)->words).template subspan<First, Count>();
@@ -55,15 +63,13 @@ std::uint8_t QUOR_Scan() {
   std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
   for (;;) {
     const int n = RMP_Receive(kScanSilenceUs, buffer);
-    if (n < 0) return QUOR_SOCKET_FAILED;
-    if (n == 0 || Clock::now() >= cut_off) return QUOR_OK;
+    if (n < 0) return EndRun(QUOR_SOCKET_FAILED);
+    if (n == 0 || Clock::now() >= cut_off) return EndRun(QUOR_OK);
     std::optional<quor_device> reply =
         quor_read_poll_reply(std::span(buffer).first(static_cast<std::size_t>(n)));
     if (!reply || device_listed(reply->rmp_address)) continue;
     std::unique_ptr<quor_device> record(new (std::nothrow) quor_device(*reply));
-    if (!record) return QUOR_NO_MEMORY;
-    if (InsertDevice(std::move(record)) != 1) return QUOR_NO_MEMORY;
-    if (BuildDevicesList() == -1) return QUOR_NO_MEMORY;
+    if (!record || InsertDevice(std::move(record)) != 1) return EndRun(QUOR_NO_MEMORY);
   }
 }
 

@@ -19,19 +19,28 @@ constexpr int DigitValue(char c) {
   return kNoDigit;
 }
 
+// Where the number's own characters start: past the white space and one sign.
+const char* PastWhiteSpaceAndSign(const char* text) {
+  while (IsWhiteSpace(*text)) ++text;
+  if (*text == '-' || *text == '+') ++text;
+  return text;
+}
+
+// The prefix counts only when a hexadecimal digit follows it; "0x" alone reads as the number 0
+// that stops at the "x", as strtol reads it.
+bool StartsWithHexadecimalPrefix(const char* number) {
+  return number[0] == '0' && (number[1] == 'x' || number[1] == 'X') && DigitValue(number[2]) < 16;
+}
+
 }  // namespace
 
 NumberReading ReadNumber(const char* text, int base) {
   const NumberReading nothing_read{0, text};
   if (base < 2 || base > 36) return nothing_read;
 
-  const char* p = text;
-  while (IsWhiteSpace(*p)) ++p;
-  const bool negative = *p == '-';
-  if (*p == '-' || *p == '+') ++p;
-  // The prefix counts only when a hexadecimal digit follows it; "0x" alone reads as the number 0
-  // that stops at the "x", as strtol reads it.
-  if (base == 16 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X') && DigitValue(p[2]) < 16) p += 2;
+  const char* p = PastWhiteSpaceAndSign(text);
+  const bool negative = p != text && p[-1] == '-';
+  if (base == 16 && StartsWithHexadecimalPrefix(p)) p += 2;
 
   // The magnitude stops growing just past the largest 32-bit one: it cannot overflow, and it
   // still tells which limit a long number saturates at.
@@ -47,4 +56,10 @@ NumberReading ReadNumber(const char* text, int base) {
               value, std::numeric_limits<std::int32_t>::min(),
               std::numeric_limits<std::int32_t>::max())),
           p};
+}
+
+NumberReading ReadNumberInItsBase(const char* text) {
+  const char* number = PastWhiteSpaceAndSign(text);
+  if (number[0] != '0') return ReadNumber(text, 10);
+  return ReadNumber(text, StartsWithHexadecimalPrefix(number) ? 16 : 8);
 }

@@ -15,3 +15,8 @@ struct NumberReading {
 // digit nothing counts as read: the value is 0 and the stop is the start of the text. A base
 // outside 2 to 36 reads nothing. `text` is NUL-terminated.
 NumberReading ReadNumber(const char* text, int base);
+
+// As strtol reads with base 0: the base comes from the number's own start, after the white space
+// and the sign. "0x" or "0X" followed by a hexadecimal digit is base 16, any other leading "0"
+// base 8 (so "0x" alone and "08" read as 0, stopping after the "0"), anything else base 10.
+NumberReading ReadNumberInItsBase(const char* text);

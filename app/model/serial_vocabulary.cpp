@@ -23,10 +23,6 @@ bool Holds(const quor_config& row, std::string_view word) { return RowValue(row)
 const quor_config& Row(ConstUnitRows rows, const unsigned char* index) { return rows[*index]; }
 quor_config& Row(UnitRows rows, const unsigned char* index) { return rows[*index]; }
 
-bool IsSelection(int selection, std::size_t count) {
-  return selection >= 0 && static_cast<std::size_t>(selection) < count;
-}
-
 // The first of the two rows that each line pair selection chooses: none, RTS/CTS, DTR/DSR.
 constexpr std::array<std::optional<std::size_t>, 3> first_row_of_pair{std::nullopt, 0, 2};
 
@@ -37,17 +33,6 @@ const ChoiceWords stop_bits_words{stop_bits_choices, std::nullopt};
 const ChoiceWords software_flow_words{yes_no_choices, 0};
 const ChoiceWords telnet_connect_words{telnet_connect_choices, 1};
 const ChoiceWords reconnect_words{reconnect_choices, 0};
-
-int ShownChoice(const ChoiceWords& words, const quor_config& row, int current) {
-  for (std::size_t i = 0; i < words.choices.size(); ++i)
-    if (Holds(row, words.choices[i].word)) return static_cast<int>(i);
-  return words.otherwise.value_or(current);
-}
-
-void StoreChoice(const ChoiceWords& words, int selection, quor_config& row) {
-  if (IsSelection(selection, words.choices.size()))
-    StoreRowBytes(row, words.choices[static_cast<std::size_t>(selection)].word);
-}
 
 const std::array<Choice, 2> data_bits_choices{{{"7 bits", "7"}, {"8 bits", "8"}}};
 

@@ -4,27 +4,9 @@
 
 #include <array>
 #include <optional>
-#include <span>
 
+#include "choice_words.h"
 #include "unit_table.h"
-
-// One entry of a radio box (or the two states of a check box) and the word its row holds for it.
-struct Choice {
-  const char* label;
-  const char* word;
-};
-
-// A control whose selection stands for one row.
-struct ChoiceWords {
-  std::span<const Choice> choices;
-  // The selection that a word of no choice is shown as; none: the selection stays as it is.
-  std::optional<int> otherwise;
-};
-
-// The selection that shows the row's value, given the selection shown now.
-int ShownChoice(const ChoiceWords& words, const quor_config& row, int current);
-// Writes the word of `selection` into the row; a selection outside the choices writes nothing.
-void StoreChoice(const ChoiceWords& words, int selection, quor_config& row);
 
 extern const ChoiceWords parity_words;          // "none", "even", "odd"; others keep the selection
 extern const ChoiceWords stop_bits_words;       // "1 bit" "1", "2 bits" "2"; others keep it

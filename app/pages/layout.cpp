@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
@@ -164,7 +165,7 @@ wxSizer* SpacedButtonRow(std::initializer_list<wxButton*> buttons) {
 }
 
 void AddLabelledFieldRows(wxSizer& column, int stretch_height, wxStaticText* label,
-                          wxWindow* field, wxWindow* beside) {
+                          wxWindow* field, wxWindow* beside, FieldIndent indent) {
   AddStretch(column, 0, stretch_height);
   auto* label_row = new wxBoxSizer(wxHORIZONTAL);
   AddIndent(*label_row);
@@ -172,8 +173,12 @@ void AddLabelledFieldRows(wxSizer& column, int stretch_height, wxStaticText* lab
   column.Add(label_row, 0, wxEXPAND);
   column.Add(0, kLabelGap);
   auto* control_row = new wxBoxSizer(wxHORIZONTAL);
-  control_row->Add(kFieldIndent, 0);
-  control_row->Add(field);
+  if (indent == FieldIndent::spacer) {
+    control_row->Add(kFieldIndent, 0);
+    control_row->Add(field);
+  } else {
+    control_row->Add(field, 0, wxLEFT, kFieldIndent);
+  }
   if (beside) control_row->Add(beside, 0, wxLEFT, kControlBorder);
   column.Add(control_row, 0, wxEXPAND);
 }
@@ -189,7 +194,8 @@ ChoiceSubPanel::ChoiceSubPanel(wxWindow* page, const wxString& title, const wxAr
 void ChoiceSubPanel::AddTo(wxSizer& column, wxStaticText* label, wxWindow* field,
                            int stretch_height) {
   auto* inner = new wxBoxSizer(wxVERTICAL);
-  inner->Add(0, kBoxRoom);
+  // At least the box's own height, so that the sub-panel never cuts its frame off.
+  inner->Add(0, std::max(kBoxRoom, box_->GetSize().y));
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(kControlBorder, 0);
   row->Add(label);
@@ -198,4 +204,22 @@ void ChoiceSubPanel::AddTo(wxSizer& column, wxStaticText* label, wxWindow* field
   SetPageSizer(panel_, inner);
   AddStretch(column, 0, stretch_height);
   column.Add(panel_, 0, wxEXPAND | wxLEFT, kIndentWidth);
+}
+
+wxSizer* LabelThenFieldRow(wxStaticText* label, wxWindow* field, int gap) {
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  AddIndent(*row);
+  row->Add(label);
+  row->Add(field, 0, wxLEFT, gap);
+  return row;
+}
+
+wxComboBox* NewReadOnlyCombo(wxWindow* page, int width, const wxArrayString& choices) {
+  auto* combo = new wxComboBox(page, wxID_ANY, wxString(), wxDefaultPosition,
+                               wxSize(width, kFieldHeight), choices, wxCB_READONLY);
+  wxString widest;
+  for (const wxString& choice : choices)
+    if (combo->GetTextExtent(choice).x > combo->GetTextExtent(widest).x) widest = choice;
+  combo->SetMinSize(FieldLeastSize(*combo, width, widest));
+  return combo;
 }

@@ -12,6 +12,7 @@
 #include <wx/string.h>
 
 class wxButton;
+class wxComboBox;
 class wxControl;
 class wxNotebook;
 class wxPanel;
@@ -112,11 +113,15 @@ wxSizer* SpreadFieldRow(wxStaticText* label, wxWindow* field, int field_gap = 0)
 // between and after them.
 wxSizer* SpacedButtonRow(std::initializer_list<wxButton*> buttons);
 
+// How the control row of a labelled field keeps the field off the page's edge: a fixed spacer
+// before it, or a border of the field's own on its left; both leave the same room.
+enum class FieldIndent { spacer, border };
 // A labelled field of a radio page, on two rows of `column`: a stretching spacer
 // `stretch_height` high, the label row (indented), a gap, and the control row (indented further):
 // the field and, when given, `beside` to its right.
 void AddLabelledFieldRows(wxSizer& column, int stretch_height, wxStaticText* label,
-                          wxWindow* field, wxWindow* beside = nullptr);
+                          wxWindow* field, wxWindow* beside = nullptr,
+                          FieldIndent indent = FieldIndent::spacer);
 
 // A panel of a radio page holding a choice box at its top left, outside its sizer, and below it
 // one row of a dependent label and field, both made by the caller as children of Panel().
@@ -135,3 +140,11 @@ class ChoiceSubPanel {
   wxPanel* panel_;
   wxRadioBox* box_;
 };
+
+// Between a label and the short field that follows it on a radio page's row.
+inline constexpr int kBesideLabelGap = 5;
+// An indented row of a label and its field, `gap` to the label's right.
+wxSizer* LabelThenFieldRow(wxStaticText* label, wxWindow* field, int gap = kBesideLabelGap);
+// A combo box that offers only `choices`, at least `width` by kFieldHeight pixels and wide enough
+// for its widest choice, its text empty until a choice is selected.
+wxComboBox* NewReadOnlyCombo(wxWindow* page, int width, const wxArrayString& choices);

@@ -36,6 +36,8 @@ QuorvelNotebook::QuorvelNotebook(wxWindow* frame, ConfigRows& window)
 
 int QuorvelNotebook::GetIndex() const { return window_.GetIndex(); }
 
+bool QuorvelNotebook::IsAnAp() const { return window_.IsAnAp(); }
+
 void QuorvelNotebook::SetRadioNotebook(RadioNotebook* radio_page) {
   radio_page_ = radio_page;
   tabs_.Add(radio_page_, "Radio");

@@ -22,6 +22,9 @@ class QuorvelNotebook : public wxNotebook {
 
   // The owning window's device index at this moment.
   int GetIndex() const;
+  // Whether the owning window's device is an access point, as it answered when the window was
+  // built; the radio pages build their choices by it.
+  bool IsAnAp() const;
   // "IP address : " and the window's IP row, after each successful read or write of the unit rows.
   void UpdateIpLabel();
   void AddLogoPage();

@@ -1,6 +1,7 @@
 // The station-name field of a radio page (radio row 1): shown and stored as typed, never checked.
 #pragma once
 
+#include "layout.h"
 #include "quor_config.h"
 
 class wxSizer;
@@ -8,16 +9,24 @@ class wxStaticText;
 class wxTextCtrl;
 class wxWindow;
 
+// Where the field stands: on a row of its own below its label, or beside the label on its row.
+enum class StationNameRow { below_label, beside_label };
+
 class StationNameField {
  public:
-  // Adds the label row and the field's row to the page's `column`, under a stretching spacer.
-  StationNameField(wxWindow* page, wxSizer& column);
+  // Adds the field's rows to the page's `column`, under a stretching spacer. A field below its
+  // label is kept off the page's edge as `indent` says; one beside its label follows it on the
+  // label's row.
+  StationNameField(wxWindow* page, wxSizer& column,
+                   StationNameRow placement = StationNameRow::below_label,
+                   FieldIndent indent = FieldIndent::spacer);
   StationNameField(const StationNameField&) = delete;
   StationNameField& operator=(const StationNameField&) = delete;
 
   void ShowConfig(const quor_config& row);
   void SetConfigFromDisplay(quor_config& row) const;
 
+  wxStaticText* Label() const { return label_; }
   wxTextCtrl* Field() const { return field_; }
 
  private:

@@ -1,6 +1,6 @@
 // What the windows of the four supported radio types share: the radio rows copied from the type's
 // template table, the class-wide scratch rows made of that table, the type's radio notebook as the
-// "Radio" page, the encryption level of the card and the radio-type name.
+// "Radio" page, the encryption rows and page of a card that takes keys, and the radio-type name.
 #pragma once
 
 #include <array>
@@ -8,9 +8,11 @@
 #include <cstdint>
 
 #include "config_frame.h"
+#include "encrypt_page.h"
 #include "encryption_level.h"
 #include "quorvel_notebook.h"
 #include "radio_rows.h"
+#include "row_tables.h"
 #include "row_text.h"
 
 template <class TypeNotebook, std::size_t kRows>
@@ -33,31 +35,27 @@ class RadioTypeFrame : public QuorvelConfigFrame {
   RadioTypeFrame(int index, UnitListWindow* list_window, RowTable& empty_config,
                  const char* radio_type_name)
       : QuorvelConfigFrame(index, list_window) {
-    if (!static_radio_config) {
-      for (quor_config& row : empty_config) row.value = {};
-      static_radio_config = empty_config.data();
-    }
-    radio_rows_ = empty_config;
-    for (std::size_t i = 0; i < kRows; ++i) {
-      radio_rows_[i].qualifier = qualifiers_[i].data();
-      radio_rows_[i].value = {};
-    }
+    if (!static_radio_config) static_radio_config = MakeScratchRows(empty_config);
+    CopyTemplateRows(empty_config, radio_rows_, qualifiers_);
     radio_page_ = new TypeNotebook(Notebook());
     Notebook()->SetRadioNotebook(radio_page_);
-    // The password is still the empty one: the opener hands the window its password later. The
-    // level is what the card's keys are judged by, on the encryption page of a card that has one.
+    // The password is still the empty one: the opener hands the window its password later, so a
+    // device that refuses the empty password gets no encryption page.
     if (NamesItsDevice()) encryption_level_ = CardEncryptionLevel(GetIndex(), Password());
+    // After the radio notebook's own pages, so that its tab comes last.
+    if (encryption_level_ != 0) {
+      SetUpEncryptRows();
+      new EncryptPage(radio_page_, static_cast<char>(encryption_level_));
+    }
     StoreBytes(radio_type_name_, radio_type_name);
     FitToPages();
   }
 
  private:
-  static constexpr std::size_t kQualifierSize = 1024;
   static inline quor_config* static_radio_config = nullptr;
 
   RowTable radio_rows_;
-  // Empty for the window's whole life: no radio row is written with a qualifier.
-  std::array<std::array<char, kQualifierSize>, kRows> qualifiers_{};
+  std::array<QualifierBuffer, kRows> qualifiers_{};
   TypeNotebook* radio_page_ = nullptr;
   std::uint8_t encryption_level_ = 0;
 };

@@ -1,8 +1,6 @@
 // Building the configuration window: its rows, the device's flags, menus, notebook and buttons.
 #include "config_frame.h"
 
-#include <algorithm>
-
 #include <wx/button.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -14,6 +12,7 @@
 #include "layout.h"
 #include "quorvel_notebook.h"
 #include "row_fields.h"
+#include "row_tables.h"
 #include "row_text.h"
 
 namespace {
@@ -60,17 +59,14 @@ QuorvelConfigFrame::~QuorvelConfigFrame() {
 }
 
 // The template table itself becomes the scratch copy that all windows share.
-void QuorvelConfigFrame::SetUpScratchRows() {
-  static_unit_config = empty_config;
-  for (quor_config& row : empty_config) row.value = {};
-}
+void QuorvelConfigFrame::SetUpScratchRows() { static_unit_config = MakeScratchRows(empty_config); }
 
-void QuorvelConfigFrame::SetUpRows() {
-  std::copy(std::begin(empty_config), std::end(empty_config), unit_rows_.begin());
-  for (std::size_t i = 0; i < unit_rows_.size(); ++i) {
-    unit_rows_[i].qualifier = qualifiers_[i].data();
-    unit_rows_[i].value = {};
-  }
+void QuorvelConfigFrame::SetUpRows() { CopyTemplateRows(empty_config, unit_rows_, qualifiers_); }
+
+void QuorvelConfigFrame::SetUpEncryptRows() { encrypt_config_ = std::make_unique<EncryptConfig>(); }
+
+quor_config* QuorvelConfigFrame::EncryptConfigArray() {
+  return encrypt_config_ ? encrypt_config_->ConfigArray() : nullptr;
 }
 
 // A refused or unanswered request leaves the record empty: no access point, a serial port.

@@ -4,17 +4,20 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 
 #include <wx/weakref.h>
 
 #include "component.h"
 #include "config_rows.h"
 #include "discovery.h"
+#include "encrypt_config.h"
 #include "listed_device.h"
 #include "log_viewer.h"
 #include "password_rules.h"
 #include "quor_config.h"
 #include "quor_device.h"
+#include "row_tables.h"
 #include "unit_table.h"
 #include "unit_window.h"
 
@@ -44,9 +47,10 @@ class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
   quor_config* UnitConfigArray() override { return unit_rows_.data(); }
   quor_config* StaticUnitConfigArray() override { return static_unit_config; }
   static int UnitConfigSize() { return kUnitConfigSize; }
-  // The six encryption rows and their scratch copy, or none when the card has no encryption.
-  quor_config* EncryptConfigArray() override { return encrypt_rows_; }
-  quor_config* StaticEncryptConfigArray() override { return static_encrypt_rows_; }
+  // The six encryption rows, or none when the card has no encryption; the scratch rows that all
+  // windows share, none until a window of a card with encryption was built.
+  quor_config* EncryptConfigArray() override;
+  quor_config* StaticEncryptConfigArray() override { return static_encrypt_config; }
   static int EncryptConfigSize() { return kEncryptConfigSize; }
 
   bool IsAnAp() const override { return access_point_; }
@@ -108,12 +112,10 @@ class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
   void OnLog(wxCommandEvent& event);
 
  protected:
-  static constexpr int kEncryptConfigSize = 6;
+  // Called by the radio-type window whose card supports encryption: the window gets its six
+  // encryption rows, which it keeps for its whole life.
+  void SetUpEncryptRows();
 
-  // Set by the radio-type window whose card supports encryption: the window's six rows and the
-  // scratch rows that all windows share.
-  quor_config* encrypt_rows_ = nullptr;
-  quor_config* static_encrypt_rows_ = nullptr;
   // "Dravlin", "Zephrin", "Pellaro", "Hathrin" or "Unknown", written by the radio-type window.
   std::array<char, 20> radio_type_name_{};
 
@@ -123,8 +125,6 @@ class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
   class UpdateRun;
   static const MenuCommand menu_commands_[];
   static const RowTransfer read_transfer_, write_transfer_;
-  static constexpr std::size_t kQualifierSize = 1024;
-
   static void SetUpScratchRows();
   void SetUpRows();
   void TakeDeviceFlags();
@@ -166,10 +166,12 @@ class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
   bool rate_limit_ = false;
   bool serial_port_ = false;
   std::array<quor_config, kUnitConfigSize> unit_rows_;
-  std::array<std::array<char, kQualifierSize>, kUnitConfigSize> qualifiers_{};
+  std::array<QualifierBuffer, kUnitConfigSize> qualifiers_{};
   // Interface "system", section "configure", key "password": its value holds the password, at
   // most 12 characters, sent with every request that needs one.
   quor_config password_row_{.interface = "system", .section = "configure", .key = "password"};
+  // None unless the card supports encryption.
+  std::unique_ptr<EncryptConfig> encrypt_config_;
   wxPanel* button_panel_ = nullptr;
   UnitListWindow* list_window_;
   QuorvelNotebook* notebook_ = nullptr;

@@ -8,8 +8,6 @@
 
 const char userGuideFile[] = "ZRB_User_Guide.pdf";
 
-wxString helpCommand;
-
 wxString OpenCommandFor(const wxString& file) {
   wxString extension;
   wxFileName::SplitPath(file, nullptr, nullptr, &extension);
@@ -20,4 +18,9 @@ wxString OpenCommandFor(const wxString& file) {
   if (!type || !type->GetOpenCommand(&command, wxFileType::MessageParameters(file, wxString())))
     return wxString();
   return command;
+}
+
+const wxString& HelpCommand::Get() {
+  if (!command_) command_ = OpenCommandFor(userGuideFile);
+  return *command_;
 }

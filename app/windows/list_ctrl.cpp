@@ -1,14 +1,17 @@
-// Columns of the device list and filling them from the device API.
+// Columns of the device list and its rows, taken from the device API. The control is virtual: it
+// asks for the texts of the rows it draws, so a list of 100,000 devices is filled in the time it
+// takes to copy their fields, where a control holding every cell's text measured each one and
+// kept the window busy for seconds.
 #include "list_ctrl.h"
 
 #include <algorithm>
 #include <string>
-
-#include <wx/wupdlock.h>
+#include <string_view>
 
 #include "device_texts.h"
 #include "discovery.h"
 #include "layout.h"
+#include "row_text.h"
 
 namespace {
 
@@ -47,7 +50,7 @@ wxString QuorvelListCtrl::WidestMacAddress() const {
 
 QuorvelListCtrl::QuorvelListCtrl(wxWindow* parent)
     : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, kListSize,
-                 wxLC_REPORT | wxSUNKEN_BORDER, wxDefaultValidator, "listctrl") {
+                 wxLC_REPORT | wxLC_VIRTUAL | wxSUNKEN_BORDER, wxDefaultValidator, "listctrl") {
   long position = 0;
   for (const ListColumn& column : list_columns) {
     const wxString widest = column.widest.empty() ? WidestMacAddress() : wxString(column.widest);
@@ -61,13 +64,33 @@ QuorvelListCtrl::QuorvelListCtrl(wxWindow* parent)
 }
 
 void QuorvelListCtrl::ListScannedDevices() {
-  const wxWindowUpdateLocker no_redraw_per_row(this);
+  // Emptied first, as a control that holds its rows is: no row stays selected or current.
   DeleteAllItems();
   const int count = QUOR_GetScannedCount();
+  rows_.resize(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
-    const long row = InsertItem(i, IpAddressText(QUOR_GetDeviceIPAddr(i)));
-    SetItem(row, kSerialColumn, BytesToText(QUOR_GetDeviceSerialNumber(i)));
-    SetItem(row, kMacColumn, MacAddressText(QUOR_GetDeviceMACAddr(i)));
-    SetItem(row, kStationColumn, BytesToText(QUOR_GetDeviceStationName(i)));
+    DeviceRow& row = rows_[static_cast<std::size_t>(i)];
+    std::ranges::copy(QUOR_GetDeviceIPAddr(i), row.ip_address.begin());
+    StoreBytes(row.serial_number, QUOR_GetDeviceSerialNumber(i));
+    std::ranges::copy(QUOR_GetDeviceMACAddr(i), row.mac_address.begin());
+    StoreBytes(row.station_name, QUOR_GetDeviceStationName(i));
+  }
+  SetItemCount(count);
+  Refresh();
+}
+
+wxString QuorvelListCtrl::OnGetItemText(long item, long column) const {
+  const DeviceRow& row = rows_[static_cast<std::size_t>(item)];
+  switch (column) {
+    case kIpColumn:
+      return IpAddressText(row.ip_address);
+    case kSerialColumn:
+      return BytesToText(std::string_view(row.serial_number.data()));
+    case kMacColumn:
+      return MacAddressText(row.mac_address);
+    case kStationColumn:
+      return BytesToText(std::string_view(row.station_name.data()));
+    default:
+      return wxString();
   }
 }

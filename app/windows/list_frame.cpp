@@ -64,9 +64,7 @@ QuorvelListFrame::QuorvelListFrame()
   if (Scan() != 0) {
     wxMessageBox(scan_failed_text, "Message", wxOK | wxCENTRE, nullptr);
     ExitProgram(1);
-    return;
   }
-  helpCommand = OpenCommandFor(userGuideFile);
 }
 
 wxSizer* QuorvelListFrame::ButtonRow(wxWindow* logo) {
@@ -129,7 +127,8 @@ void QuorvelListFrame::OnButtonScan(wxCommandEvent&) {
 void QuorvelListFrame::OnButtonHelp(wxCommandEvent&) { DisplayHelp(); }
 
 void QuorvelListFrame::DisplayHelp() {
-  if (!helpCommand.empty() && StartDetachedProcess(helpCommand)) return;
+  const wxString& command = help_command_.Get();
+  if (!command.empty() && StartDetachedProcess(command)) return;
   wxMessageBox(no_viewer_text, "No Acrobat Reader !", wxICON_ERROR | wxOK | wxCENTRE, this);
 }
 

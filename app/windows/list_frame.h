@@ -6,6 +6,7 @@
 
 #include <wx/frame.h>
 
+#include "help_command.h"
 #include "unit_list_window.h"
 #include "unit_rows.h"
 #include "unit_window.h"
@@ -17,14 +18,14 @@ class wxSizer;
 
 class QuorvelListFrame : public wxFrame, public UnitListWindow {
  public:
-  // Builds the window, runs the first scan (a failure ends the program with 1 after a message)
-  // and looks up the open command of the user guide.
+  // Builds the window and runs the first scan (a failure ends the program with 1 after a
+  // message).
   QuorvelListFrame();
 
   // Clears the device list, discovers three times and re-matches the rows: 0, or 1 when a
   // discovery run failed, with the rows and windows left as they were.
   int Scan() override;
-  // The user guide, as the Help button opens it.
+  // The user guide, as the Help button opens it; the first one looks up its open command.
   void DisplayHelp() override;
   // Raises the row's configuration window, or has one opened when the row has none and the row's
   // device is still listed at its index.
@@ -65,4 +66,5 @@ class QuorvelListFrame : public wxFrame, public UnitListWindow {
   // arriving then must not open a second window for the same device.
   bool opening_unit_window_ = false;
   UnitWindow* adopted_window_ = nullptr;
+  HelpCommand help_command_;
 };

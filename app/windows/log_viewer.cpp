@@ -2,15 +2,14 @@
 #include "log_viewer.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <cstring>
-#include <string_view>
+#include <optional>
+#include <string>
 
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 
 #include "device_commands.h"
+#include "device_logs.h"
 #include "device_texts.h"
 #include "unit_window.h"
 
@@ -31,7 +30,7 @@ struct LogViewer::MenuCommand {
 // One of the device's texts: how it is read, the title it is shown under, and the line that
 // replaces the log when it cannot be read.
 struct LogViewer::DeviceText {
-  std::uint8_t (*read)(int index, quor_log_text text);
+  DeviceLogRead read;
   const char* title;
   const char* failure;
 };
@@ -72,7 +71,10 @@ LogViewer::LogViewer(UnitWindow& window)
 }
 
 void LogViewer::SetLog(const std::optional<wxString>& text, bool show) {
-  if (text) log_ = *text;
+  if (text) {
+    log_ = *text;
+    if (shown_log_prefix_) shown_log_prefix_ = 0;
+  }
   ShowLog(show);
 }
 
@@ -82,14 +84,17 @@ void LogViewer::AppendText(const std::optional<wxString>& text, bool show) {
 }
 
 void LogViewer::PrependText(const std::optional<wxString>& text, bool show) {
-  if (text) log_.insert(0, *text);
+  if (text) {
+    log_.insert(0, *text);
+    if (shown_log_prefix_) shown_log_prefix_ = 0;
+  }
   ShowLog(show);
 }
 
 void LogViewer::SetText(const std::optional<wxString>& text, bool show) {
   if (text) {
     text_->ChangeValue(*text);
-    field_log_.reset();
+    shown_log_prefix_.reset();
   }
   if (show) ShowAndRaise();
 }
@@ -98,6 +103,7 @@ void LogViewer::Backspace(int n) {
   if (n <= 0) return;
   const auto removed = std::min(log_.length(), static_cast<std::size_t>(n));
   log_.erase(log_.length() - removed);
+  if (shown_log_prefix_) shown_log_prefix_ = std::min(*shown_log_prefix_, log_.length());
 }
 
 void LogViewer::OnCloseWindow(wxCloseEvent&) { Hide(); }
@@ -108,35 +114,34 @@ void LogViewer::MenuBarProcessEvent(wxCommandEvent& event) {
     if (command.id == event.GetId()) (this->*command.action)();
 }
 
-// The show step: the whole log into the field, then the window to the front.
+// The show step: the log into the field, then the window to the front.
 void LogViewer::ShowLog(bool show) {
   if (!show) return;
   PutLogInField();
   ShowAndRaise();
 }
 
-// Only what differs from the log that the field shows is replaced, at its end: a progress line
-// of a firmware update, many a second, then changes the last characters, and the toolkit lays
-// out and draws that one line again instead of the whole field. The text goes in at the cursor,
-// which is kept at the end with nothing selected (a click in the field may have moved it).
+// Only what changed since the field last showed the log is replaced, at its end: a progress
+// line of a firmware update, many a second, then changes the last characters, and the toolkit
+// lays out and draws that one line again instead of the whole field; a log that grows costs each
+// line the same. The text goes in at the cursor, which is kept at the end with nothing selected
+// (a click in the field may have moved it), so that the newest line stays in view.
 void LogViewer::PutLogInField() {
-  if (!field_log_) {
+  if (!shown_log_prefix_) {
     text_->ChangeValue(log_);
     text_->SetInsertionPointEnd();
-    field_log_ = log_;
+    shown_log_prefix_ = log_.length();
     return;
   }
-  const wxString& shown = *field_log_;
-  const std::size_t common = std::min(shown.length(), log_.length());
-  std::size_t same = 0;
-  while (same < common && shown[same] == log_[same]) ++same;
-  if (same == shown.length() && same == log_.length()) return;
+  const auto same = static_cast<long>(*shown_log_prefix_);
+  const long shown = text_->GetLastPosition();
+  if (same == shown && *shown_log_prefix_ == log_.length()) return;
   long from = 0, to = 0;
   text_->GetSelection(&from, &to);
-  if (from != to || to != text_->GetLastPosition()) text_->SetInsertionPointEnd();
-  text_->Remove(static_cast<long>(same), static_cast<long>(shown.length()));
-  text_->WriteText(log_.Mid(same));
-  field_log_ = log_;
+  if (from != to || to != shown) text_->SetInsertionPointEnd();
+  text_->Remove(same, shown);
+  text_->WriteText(log_.Mid(*shown_log_prefix_));
+  shown_log_prefix_ = log_.length();
 }
 
 // A window that has the focus is in front already; raising it again would cost the display a
@@ -148,18 +153,16 @@ void LogViewer::ShowAndRaise() {
 
 void LogViewer::SetTitleSuffix(const char* suffix) { SetTitle(window_.StationName() + suffix); }
 
-// The device is named by the owner's index at this moment, so that a rescan that moved it to
-// another row is followed. While the index names another device (a rescan failed part-way), the
-// command fails as for a device that does not answer.
+// While the owner's index names another device (a rescan failed part-way), the command fails as
+// for a device that does not answer.
 void LogViewer::ShowDeviceText(const DeviceText& text) {
-  std::array<char, QUOR_LOG_SIZE> buffer{};
-  if (!window_.NamesItsDevice() || text.read(window_.GetIndex(), buffer) != 0) {
+  const std::optional<std::string> bytes = ReadDeviceLog(window_, text.read);
+  if (!bytes) {
     SetLog(text.failure, true);
     return;
   }
   SetTitleSuffix(text.title);
-  SetText(BytesToText(std::string_view(buffer.data(), strnlen(buffer.data(), buffer.size()))),
-          true);
+  SetText(BytesToText(*bytes), true);
 }
 
 void LogViewer::ReadEventLog() { ShowDeviceText(event_log_); }

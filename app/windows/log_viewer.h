@@ -2,6 +2,7 @@
 // and shows either that log or a text read from the device in one read-only text field.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include <wx/frame.h>
@@ -54,6 +55,8 @@ class LogViewer : public wxFrame, public MessageLog {
   UnitWindow& window_;
   wxTextCtrl* text_;
   wxString log_;  // grows without a limit; the display is a separate copy
-  // The log as the field shows it, or none while the field shows another text.
-  std::optional<wxString> field_log_;
+  // How many leading characters of the log the text field still shows as they are, when it shows
+  // the log at all: the show step then puts in only what changed, so that a long update's
+  // progress lines do not cost the whole log each.
+  std::optional<std::size_t> shown_log_prefix_;
 };

@@ -13,6 +13,7 @@
 #include "config_codec.h"
 #include "device_commands.h"
 #include "discovery.h"
+#include "one_device.h"
 #include "peer_process.h"
 #include "plain_exchange.h"
 
@@ -30,13 +31,10 @@ double Median(std::vector<double> v) {
 int main(int argc, char** argv) {
   bench::RequireTestNetwork();
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 300;
-  if (QUOR_OpenCommunication() != 0) return 1;
   nlohmann::json devices = nlohmann::json::array();
   devices.push_back({{"rmp_address", "10.0.0.2"}});
   testsupport::PeerProcess peer(nlohmann::json{{"devices", devices}});
-  QUOR_ClearScan();
-  QUOR_Scan();
-  if (QUOR_GetScannedCount() != 1) return 1;
+  if (!bench::OpenTransportAndListOneDevice()) return 1;
 
   std::vector<quor_config> rows(20);
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -46,7 +44,8 @@ int main(int argc, char** argv) {
   }
   quor_request request;
   quor_build_read_request(request, "password", rows);
-  bench::PlainExchange plain(QUOR_GetDeviceRMPAddr(0), 16, request.data());
+  const bench::PlainCommand read(QUOR_GetDeviceRMPAddr(0), 16, request.data(), 0);
+  bench::PlainExchange plain;
 
   std::vector<double> command_times, plain_times;
   for (int i = 0; i < rounds; ++i) {
@@ -54,7 +53,7 @@ int main(int argc, char** argv) {
     if (QUOR_ReadConfig(0, "password", rows.data(), static_cast<int>(rows.size())) != 0) return 1;
     command_times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
     t0 = Clock::now();
-    if (!plain.Run()) return 1;
+    if (!plain.Run(read)) return 1;
     plain_times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
   }
   const double command = Median(command_times), baseline = Median(plain_times);

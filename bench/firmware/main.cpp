@@ -13,13 +13,13 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
-#include <wx/app.h>
 
 #include "api_upload.h"
 #include "config_frame.h"
 #include "device_commands.h"
 #include "discovery.h"
 #include "event_handler.h"
+#include "gui_bench.h"
 #include "one_device.h"
 #include "pending_events.h"
 #include "peer_process.h"
@@ -27,7 +27,6 @@
 #include "temp_file.h"
 #include "unit_list_window.h"
 #include "unit_row_indexes.h"
-#include "window_benchmark.h"
 
 namespace {
 
@@ -39,12 +38,6 @@ constexpr int kSizes[] = {1000, 16384};
 constexpr int kRounds = 5;
 constexpr double kGoalRatio = 1.2;
 constexpr char kFinished[] = "Restarting unit...\t\t\tSUCCESS\n";
-
-// The application with a start-up that does nothing: the benchmark builds what it measures.
-class BenchApp : public wxApp {
- public:
-  bool OnInit() override { return true; }
-};
 
 // The list window that a configuration window reaches; the update asks nothing of it.
 class NoListWindow : public UnitListWindow {
@@ -144,14 +137,12 @@ int Measure() {
   }
   std::printf("goal: the window's update at most %.1f times the API-level upload at both sizes: "
               "%s\n",
-              kGoalRatio, met ? "met" : "NOT met");
+              kGoalRatio, met ? "met" : "NOT MET");
   window->Destroy();
   QUOR_CloseCommunication();
-  return 0;
+  return met ? 0 : 1;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return bench::RunWindowBenchmark(argc, argv, new BenchApp, 600, Measure);
-}
+int main(int argc, char** argv) { return bench::RunWithToolkit(argc, argv, 600, Measure); }

@@ -1,14 +1,22 @@
-// Timing of the firmware update's progress lines in a message log window, and of the event
-// pumping that each line is followed by, alone.
+// The firmware update's texts in a message log window, the timing of its progress lines, and of
+// the event pumping that each line is followed by, alone.
 #pragma once
 
 #include <vector>
 
 class LogViewer;
 
-// The seconds of each of `lines` progress lines written the way the firmware update writes
-// them: Backspace 2, the percent appended with show, then the application's Flush.
-std::vector<double> TimeProgressLines(LogViewer& log, int lines);
+// What the log holds when the records of a fourth component start: the lines of the update's
+// opening checks and of the three components sent before it, as the firmware update writes them.
+void WriteEarlierComponents(LogViewer& log);
+
+// The seconds of each of `lines` progress lines written the way the firmware update writes them:
+// Backspace 2, the percent appended with show, then the application's Flush. With
+// `records_per_component` set, the lines are the records of an update of many components that
+// small: after each component's last record its closing texts follow and the next one's opening
+// texts, so that the log grows as the update goes on. Without it they are the records of one
+// component, and the log keeps its length.
+std::vector<double> TimeProgressLines(LogViewer& log, int lines, int records_per_component = 0);
 // The seconds of each of `count` Flush calls with nothing else done.
 std::vector<double> TimeFlushes(int count);
 // The median and the mean of the `window` values that end at the 1-based position `last`.

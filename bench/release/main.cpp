@@ -1,8 +1,12 @@
-// Two 16 MiB release files against cat of the same file, each timed in the same run:
-// - a firmware release: every flash record read (open with its checksum, list, seek, read).
-//   Goal: within 3 times the plain read, the reader's work being one pass of 32-bit sums.
+// Two 16 MiB release files against a plain read loop over the same file in this process (read
+// into a buffer until the end, doing only the arithmetic the reader cannot avoid), each timed in
+// the same run:
+// - a firmware release: every flash record read (open with its checksum, list, seek, read). The
+//   file's checksum is verified when it opens and each record's when it is read, so every byte is
+//   read and summed twice; the plain loop reads and sums the file twice too. Goal: within 1.5
+//   times that loop.
 // - a damaged file whose tree is nothing but empty nodes (two million of them): opened and
-//   listed, which refuses it. Goal: within 3 times the plain read, and a process that does it
+//   listed, which refuses it. Goal: within 3 times a plain read, and a process that does it
 //   peaks at no more than twice the file in resident memory.
 #include <fcntl.h>
 #include <spawn.h>
@@ -10,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +24,7 @@
 
 #include "release_builder.h"
 #include "rmu_file.h"
+#include "word_sum.h"
 #include "temp_file.h"
 
 extern char** environ;
@@ -27,9 +33,11 @@ namespace {
 
 constexpr std::size_t kFileSize = 16 << 20;
 constexpr int kRounds = 15;
-constexpr double kTimeGoal = 3.0;
+constexpr double kRecordsTimeGoal = 1.5;
+constexpr double kTreeTimeGoal = 3.0;
 constexpr double kMemoryGoal = 2.0;
 constexpr char kOpenAndListOption[] = "--open-and-list";
+constexpr std::size_t kPlainReadBuffer = 64 * 1024;
 
 const component kMain{SW_COMP, 0, SW_COMP_302_MAIN, SW_COPT_MAIN_NONE, 2, 31, 0};
 
@@ -131,13 +139,25 @@ long PeakMemoryOfOpening(const char* self, const std::string& path) {
   return done && n > 0 ? std::atol(text) : -1;
 }
 
-bool CatToDevNull(const char* path) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  const bool done = Run({"cat", path}, &actions);
-  posix_spawn_file_actions_destroy(&actions);
-  return done;
+// Every byte of the file read into one buffer, and its words summed when `summed`; whether the
+// read reached the end.
+bool ReadWholeFile(const char* path, bool summed) {
+  const int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  static std::array<std::uint8_t, kPlainReadBuffer> buffer;
+  static volatile std::uint32_t total;
+  ssize_t n = 0;
+  while ((n = read(fd, buffer.data(), buffer.size())) > 0)
+    if (summed) total = total + be_word_sum(bytes::In(buffer.data(), static_cast<std::size_t>(n)));
+  close(fd);
+  return n == 0;
+}
+
+// The file read `passes` times, summed each time when `summed`.
+bool ReadFile(const char* path, int passes, bool summed) {
+  for (int pass = 0; pass < passes; ++pass)
+    if (!ReadWholeFile(path, summed)) return false;
+  return true;
 }
 
 // The best of kRounds runs, in milliseconds; negative when a run fails.
@@ -154,20 +174,22 @@ double BestMilliseconds(auto&& run) {
 
 const char* Verdict(bool met) { return met ? "met" : "NOT MET"; }
 
-// Prints the reader's time against cat's; whether the goal is met.
-bool ReportTime(const char* what, double reader, const char* path) {
-  const double cat = BestMilliseconds([&] { return CatToDevNull(path); });
-  if (reader < 0 || cat < 0) {
-    std::fprintf(stderr, "bench_release: a run failed (%s %.3f ms, cat %.3f ms)\n", what, reader,
-                 cat);
+// Prints the reader's time against the plain read's; whether the goal is met.
+bool ReportTime(const char* what, double reader, const char* path, int passes, bool summed,
+                double goal) {
+  const double plain = BestMilliseconds([&] { return ReadFile(path, passes, summed); });
+  if (reader < 0 || plain < 0) {
+    std::fprintf(stderr, "bench_release: a run failed (%s %.3f ms, plain read %.3f ms)\n", what,
+                 reader, plain);
     return false;
   }
-  const double ratio = reader / cat;
+  const double ratio = reader / plain;
   std::printf("%-38s %.3f ms\n", what, reader);
-  std::printf("%-38s %.3f ms\n", "cat to /dev/null:", cat);
-  std::printf("ratio reader / cat: %.2f (goal: at most %.1f) %s\n", ratio, kTimeGoal,
-              Verdict(ratio <= kTimeGoal));
-  return ratio <= kTimeGoal;
+  std::printf("plain read loop (64 KiB reads, %d pass%s%s): %.3f ms\n", passes,
+              passes == 1 ? "" : "es", summed ? ", summed" : "", plain);
+  std::printf("ratio reader / plain read: %.2f (goal: at most %.1f) %s\n", ratio, goal,
+              Verdict(ratio <= goal));
+  return ratio <= goal;
 }
 
 bool FirmwareRelease(const char*) {
@@ -177,7 +199,8 @@ bool FirmwareRelease(const char*) {
   const double reader =
       BestMilliseconds([&] { return (records = ReadEveryRecord(file.path().c_str())) > 0; });
   std::printf("release file: %zu bytes, %ld records\n", bytes.size(), records);
-  return ReportTime("reader (open, list, seek, read all):", reader, file.path().c_str());
+  return ReportTime("reader (open, list, seek, read all):", reader, file.path().c_str(), 2, true,
+                    kRecordsTimeGoal);
 }
 
 bool EmptyNodeFile(const char* self) {
@@ -187,7 +210,8 @@ bool EmptyNodeFile(const char* self) {
   const double reader =
       BestMilliseconds([&] { return (status = OpenAndList(file.path().c_str())) >= 0; });
   std::printf("\nempty-node tree: %zu bytes, listing gives status %d\n", bytes.size(), status);
-  const bool fast = ReportTime("reader (open, list):", reader, file.path().c_str());
+  const bool fast =
+      ReportTime("reader (open, list):", reader, file.path().c_str(), 1, false, kTreeTimeGoal);
   const long idle = PeakMemoryOfOpening(self, "/dev/null");
   const long peak = PeakMemoryOfOpening(self, file.path());
   if (idle < 0 || peak < 0) {

@@ -1,13 +1,25 @@
-// Discovery of 1,000 devices that all answer each poll at once, scanned as the list window scans:
-// one clear and three runs. Prints the devices found, the wall time, the time beyond the 1.5 s of
-// closing silences, and the peer's own time to send its bursts, which that time is held against.
-// A LAN of one device is scanned first: what its scans take beyond their silences is the fixed
-// cost of a poll's round trip and of waking after each silence, which no device count changes.
+// Discovery of a LAN whose devices all answer each poll at once, scanned as the list window
+// scans: one clear and three runs, for 1,000, 10,000 and 100,000 devices (or the counts given).
+// Goals: every device found, and the time beyond the 1.5 s of closing silences at most 1.2 times
+// the peer's own time to send its replies to the three polls, measured in the same round: a
+// reader that keeps pace with the replies ends each run half a second after the last one.
 //
-//   scripts/testnet -- build/release/bench/scan/bench_scan [devices]
+// Every figure comes from the round it is printed for; nothing is subtracted. A LAN of one
+// device is scanned first, in the same run: what its scans take beyond their silences (the
+// poll's round trip, waking after each silence) is the noise that any LAN's figure carries. The
+// burst ratio is judged only where the burst is at least 5 times that noise, so that the noise
+// alone cannot use up the goal's 20 %; below that the ratio is printed as not judged.
+//
+//   scripts/testnet -- build/release/bench/scan/bench_scan [devices ...]
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "discovery.h"
@@ -16,27 +28,98 @@
 
 namespace {
 
-struct ScanResult {
+using Clock = std::chrono::steady_clock;
+
+constexpr double kSilences = 3 * 0.5;
+constexpr double kBurstGoal = 1.2;
+constexpr double kBurstOverNoise = 5;
+constexpr int kRounds = 3;
+const int default_lans[] = {1'000, 10'000, 100'000};
+
+struct Round {
   int found = 0;
-  double wall = 0;   // three scans
-  double burst = 0;  // the peer's time to send its replies to the three polls
+  double beyond = 0;  // three scans, less their silences
+  double burst = 0;   // the peer's time to send its replies to the three polls
 };
 
-ScanResult ScanLan(int devices) {
-  testsupport::PeerProcess peer(
+// Datagrams that sockets on the RMP port of this namespace dropped because their receive queue
+// was full, since they were opened (the peer's socket lives in the other namespace).
+long ReceiveQueueDrops() {
+  std::ifstream table("/proc/net/udp");
+  std::string line;
+  std::getline(table, line);  // the headings
+  long drops = 0;
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string slot, local, field;
+    fields >> slot >> local;
+    if (local.size() < 5 || local.substr(local.size() - 5) != ":4E43") continue;
+    while (fields >> field) {
+    }
+    drops += std::atol(field.c_str());  // the last column
+  }
+  return drops;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// kRounds rounds of one clear and three scans against a peer of `devices` generated devices.
+std::vector<Round> ScanLan(int devices) {
+  const testsupport::PeerProcess peer(
       {{"devices", nlohmann::json::array()},
-       {"generate", {{"count", devices}, {"base", {{"rmp_address", "10.1.0.0"}, {"ip", "10.2.0.0"}}}}}});
-  ScanResult result;
+       {"generate",
+        {{"count", devices}, {"base", {{"rmp_address", "10.1.0.0"}, {"ip", "10.2.0.0"}}}}}});
+  std::vector<Round> rounds;
+  for (int r = 0; r < kRounds; ++r) {
+    const std::size_t bursts_before = peer.Events("poll_burst").size();
+    Round round;
+    QUOR_ClearScan();
+    const auto start = Clock::now();
+    for (int run = 0; run < 3; ++run)
+      if (QUOR_Scan() != 0) std::fprintf(stderr, "scan %d failed\n", run + 1);
+    round.beyond = std::chrono::duration<double>(Clock::now() - start).count() - kSilences;
+    round.found = QUOR_GetScannedCount();
+    peer.WaitFor([&](const auto&) { return peer.Events("poll_burst").size() >= bursts_before + 3; },
+                 std::chrono::seconds(5));
+    const std::vector<nlohmann::json> bursts = peer.Events("poll_burst");
+    for (std::size_t i = bursts_before; i < bursts.size(); ++i)
+      round.burst += bursts[i].value("seconds", 0.0);
+    rounds.push_back(round);
+  }
   QUOR_ClearScan();
-  const auto start = std::chrono::steady_clock::now();
-  for (int run = 0; run < 3; ++run)
-    if (QUOR_Scan() != 0) std::fprintf(stderr, "scan %d failed\n", run + 1);
-  result.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  result.found = QUOR_GetScannedCount();
-  peer.WaitFor([&](const auto&) { return peer.Events("poll_burst").size() >= 3; }, std::chrono::seconds(2));
-  for (const auto& event : peer.Events("poll_burst")) result.burst += event.value("seconds", 0.0);
-  QUOR_ClearScan();
-  return result;
+  return rounds;
+}
+
+// Prints one LAN's figures; whether its goals were met.
+bool Report(int devices, const std::vector<Round>& rounds, double noise, long drops) {
+  std::vector<double> beyond, burst, ratio;
+  int fewest_found = devices;
+  for (const Round& round : rounds) {
+    beyond.push_back(round.beyond);
+    burst.push_back(round.burst);
+    ratio.push_back(round.beyond / round.burst);
+    fewest_found = std::min(fewest_found, round.found);
+  }
+  const bool all_found = fewest_found == devices;
+  const bool judged = Median(burst) >= kBurstOverNoise * noise;
+  const bool fast = !judged || Median(ratio) <= kBurstGoal;
+  std::printf("%d devices, median of %d rounds of three scans:\n", devices, kRounds);
+  std::printf("  devices found (fewest in a round): %d of %d %s\n", fewest_found, devices,
+              all_found ? "met" : "NOT MET (LOST DEVICES)");
+  std::printf("  beyond the 1.5 s of silences:      %.4f s\n", Median(beyond));
+  std::printf("  the peer's burst time:             %.4f s (three polls)\n", Median(burst));
+  if (judged)
+    std::printf("  beyond / burst:                    %.2f (goal: at most %.1f) %s\n",
+                Median(ratio), kBurstGoal, fast ? "met" : "NOT MET");
+  else
+    std::printf("  beyond / burst:                    %.2f, not judged: the burst is under %.0f "
+                "times the noise\n",
+                Median(ratio), kBurstOverNoise);
+  std::printf("  replies dropped by the full receive queue: %ld\n", drops);
+  return all_found && fast;
 }
 
 }  // namespace
@@ -44,26 +127,24 @@ ScanResult ScanLan(int devices) {
 int main(int argc, char** argv) {
   const std::string why = testnet::WhyNotInTestNamespace(testnet::Side::host);
   if (!why.empty()) {
-    std::fprintf(stderr, "refusing to run: %s\n", why.c_str());
+    std::fprintf(stderr, "refusing to run: %s\nrun: scripts/testnet -- %s\n", why.c_str(), argv[0]);
     return 2;
   }
-  const int devices = argc > 1 ? std::atoi(argv[1]) : 1000;
+  std::vector<int> lans;
+  for (int i = 1; i < argc; ++i) lans.push_back(std::atoi(argv[i]));
+  if (lans.empty()) lans.assign(std::begin(default_lans), std::end(default_lans));
   if (QUOR_OpenCommunication() != 0) return 1;
-  const ScanResult fixed = ScanLan(1);
-  const ScanResult lan = ScanLan(devices);
-  QUOR_CloseCommunication();
 
-  const double fixed_cost = fixed.wall - 1.5;
-  const double beyond = lan.wall - 1.5;
-  const double own = beyond - fixed_cost;
-  std::printf("devices found:                 %d of %d%s\n", lan.found, devices,
-              lan.found == devices ? "" : "  (LOST DEVICES)");
-  std::printf("wall time, three scans:        %.4f s\n", lan.wall);
-  std::printf("beyond the 1.5 s of silences:  %.4f s\n", beyond);
-  std::printf("  of which fixed (1 device):   %.4f s\n", fixed_cost);
-  std::printf("  of which the replies:        %.4f s\n", own);
-  std::printf("peer's burst time:             %.4f s (three polls)\n", lan.burst);
-  std::printf("goal: all found, and the replies' time within 10%% of the burst time: %s\n",
-              lan.found == devices && own <= lan.burst * 1.1 ? "met" : "NOT MET");
-  return lan.found == devices ? 0 : 1;
+  std::vector<double> one_device;
+  for (const Round& round : ScanLan(1)) one_device.push_back(round.beyond);
+  const double noise = Median(one_device);
+  std::printf("noise: a LAN of one device, beyond the 1.5 s of silences: %.4f s\n", noise);
+  bool met = true;
+  for (const int devices : lans) {
+    const long drops_before = ReceiveQueueDrops();
+    const std::vector<Round> rounds = ScanLan(devices);
+    met = Report(devices, rounds, noise, ReceiveQueueDrops() - drops_before) && met;
+  }
+  QUOR_CloseCommunication();
+  return met ? 0 : 1;
 }

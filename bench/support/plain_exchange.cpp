@@ -21,9 +21,20 @@ void RequireTestNetwork() {
   std::exit(2);
 }
 
+namespace {
+
 // Its own RMP address differs from the product's, and its own port keeps its replies apart.
-PlainExchange::PlainExchange(std::uint32_t device, std::uint8_t command,
-                             std::span<const std::uint8_t> request) {
+constexpr std::uint32_t kOwnAddress = 0x46120002;
+
+}  // namespace
+
+PlainCommand::PlainCommand(std::uint32_t device, std::uint8_t command,
+                           std::span<const std::uint8_t> request, std::uint32_t serial) {
+  rmp_build_open_request(open, {device, kOwnAddress, serial}, command);
+  rmp_build_data_packet(data, {device, kOwnAddress, serial + 1}, command, request);
+}
+
+PlainExchange::PlainExchange() {
   fd_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   const int on = 1;
   setsockopt(fd_, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
@@ -34,8 +45,6 @@ PlainExchange::PlainExchange(std::uint32_t device, std::uint8_t command,
   to_.sin_family = AF_INET;
   to_.sin_port = htons(RMP_PORT);
   to_.sin_addr.s_addr = htonl(INADDR_BROADCAST);
-  rmp_build_open_request(open_, {device, 0x46120002, 0}, command);
-  rmp_build_data_packet(data_, {device, 0x46120002, 1}, command, request);
 }
 
 PlainExchange::~PlainExchange() { close(fd_); }

@@ -1,13 +1,18 @@
-// Uploading one component of 1,000 flash records (about 1 MiB) to the peer: the announcement, the
-// records and the closing total, against as many plain two-round-trip exchanges. Prints records
-// per second and the ratio.
+// Uploading one component to the peer, of 1,000 flash records (about 1 MiB) and of 16,384 (a
+// 16 MiB component), or of the counts given: the announcement, the distinct records and the
+// closing total, as the firmware update sends them, against the same upload made with plain
+// sockets and packets built in advance, in the same run. The peer takes both uploads and keeps
+// both images, so both do the same work on its side. Goal: the product within 1.2 times the
+// plain upload.
 //
-//   scripts/testnet -- build/release/bench/upload/bench_upload [records]
+//   scripts/testnet -- build/release/bench/upload/bench_upload [records ...]
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "api_upload.h"
 #include "discovery.h"
@@ -21,44 +26,109 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr std::uint32_t kDevice = 0x0A000002;  // 10.0.0.2
+constexpr double kGoal = 1.2;
+const int default_uploads[] = {1'000, 16'384};
+
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+// One component's records and the closing total that the device expects after them. A device
+// sums the records of a whole update, over all its components, and every upload here is one
+// more component of one update: its total carries the records of every upload before it too.
+struct Component {
+  std::vector<mrec_wire> records;
+  std::uint32_t total = 0;
+};
+
+Component NextComponent(int records, std::uint32_t& update_total) {
+  Component made;
+  for (const mrec& rec : bench::BenchRecords(records)) {
+    made.records.push_back(mrec_to_wire(rec));
+    update_total += rec.checksum;
+  }
+  made.total = update_total;
+  return made;
+}
+
+// The upload's commands as plain packets: the announcement, each record, the total, with the
+// request data the product sends for them (an empty password first).
+std::vector<bench::PlainCommand> PlainUpload(const Component& upload) {
+  std::vector<bench::PlainCommand> commands;
+  std::uint32_t serial = 0;
+  const auto add = [&](std::uint8_t command, std::span<const std::uint8_t> data) {
+    quor_request request;
+    request.text("").raw(data);
+    commands.emplace_back(kDevice, command, request.data(), serial);
+    serial += 2;
+  };
+  add(81, comp_hton_comp(bench::BenchComponent()));
+  for (const mrec_wire& wire : upload.records) add(82, wire);
+  std::array<std::uint8_t, 4> total;
+  bytes::put32(total, 0, upload.total);
+  add(83, total);
+  return commands;
+}
+
+// Seconds of the plain upload, or a negative value when a command went unanswered.
+double TimePlainUpload(const Component& upload) {
+  const std::vector<bench::PlainCommand> commands = PlainUpload(upload);
+  bench::PlainExchange plain;
+  const auto start = Clock::now();
+  for (const bench::PlainCommand& command : commands)
+    if (!plain.Run(command)) return -1;
+  return Seconds(start);
+}
+
+// The images of `pieces` records that the peer kept and accepted, after the first `before`.
+int AcceptedImagesSince(const testsupport::PeerProcess& peer, std::size_t before, int pieces) {
+  const std::vector<nlohmann::json> images = peer.Events("image");
+  int accepted = 0;
+  for (std::size_t i = before; i < images.size(); ++i)
+    if (images[i].value("accepted", false) && images[i].value("pieces", -1) == pieces) ++accepted;
+  return accepted;
+}
+
+// Prints one upload's figures; whether its goal was met.
+bool MeasureUpload(const testsupport::PeerProcess& peer, int records, std::uint32_t& update_total) {
+  const std::size_t images_before = peer.Events("image").size();
+  // The plain upload runs while the transport is closed: the product's socket would receive
+  // every broadcast of it and leave them queued for the product's upload to skip.
+  const double plain = TimePlainUpload(NextComponent(records, update_total));
+  const Component upload = NextComponent(records, update_total);
+  const double product = bench::OpenTransportAndListOneDevice()
+                             ? bench::TimeApiUpload(upload.records, upload.total)
+                             : -1;
+  QUOR_CloseCommunication();
+  if (plain < 0 || product < 0) {
+    std::fprintf(stderr, "an upload of %d records failed (plain %.3f s, product %.3f s)\n",
+                 records, plain, product);
+    return false;
+  }
+  peer.WaitFor([&](const auto&) { return AcceptedImagesSince(peer, images_before, records) >= 2; },
+               std::chrono::seconds(5));
+  const int kept = AcceptedImagesSince(peer, images_before, records);
+  const double ratio = product / plain;
+  std::printf("upload of %d records (%.1f MiB): announcement, records and total\n", records,
+              records * MREC_DATA_SIZE / 1048576.0);
+  std::printf("  product:        %.3f s, %.0f records/s\n", product, records / product);
+  std::printf("  plain sockets:  %.3f s, %.0f records/s\n", plain, records / plain);
+  std::printf("  images the peer accepted: %d of 2\n", kept);
+  std::printf("  ratio product / plain: %.2f (goal: at most %.1f) %s\n", ratio, kGoal,
+              kept == 2 && ratio <= kGoal ? "met" : "NOT MET");
+  return kept == 2 && ratio <= kGoal;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   bench::RequireTestNetwork();
-  const int records = argc > 1 ? std::atoi(argv[1]) : 1000;
-  nlohmann::json devices = nlohmann::json::array();
-  devices.push_back({{"rmp_address", "10.0.0.2"}});
-  testsupport::PeerProcess peer(nlohmann::json{{"devices", devices}});
-
-  std::vector<mrec_wire> wires;
-  std::uint32_t total = 0;
-  for (const mrec& rec : bench::BenchRecords(records)) {
-    wires.push_back(mrec_to_wire(rec));
-    total += rec.checksum;
-  }
-
-  // The baseline runs while the transport is closed: its socket would receive every broadcast of
-  // the baseline and leave it queued for the upload to skip.
-  quor_request request;
-  request.text("").raw(wires[0]);
-  double baseline = 0;
-  {
-    bench::PlainExchange plain(0x0A000002, 82, request.data());
-    const auto start = Clock::now();
-    for (int i = 0; i < records + 2; ++i)
-      if (!plain.Run()) return 1;
-    baseline = Seconds(start);
-  }
-
-  if (!bench::OpenTransportAndListOneDevice()) return 1;
-  const double upload = bench::TimeApiUpload(wires, total);
-  if (upload < 0) return 1;
-
-  std::printf("upload of %d records:          %.3f s, %.0f records/s\n", records, upload, records / upload);
-  std::printf("%d plain two-round-trip runs:  %.3f s\n", records + 2, baseline);
-  std::printf("ratio: %.2f (goal: at most 1.2) %s\n", upload / baseline, upload / baseline <= 1.2 ? "met" : "NOT MET");
-  QUOR_CloseCommunication();
-  return 0;
+  std::vector<int> uploads;
+  for (int i = 1; i < argc; ++i) uploads.push_back(std::atoi(argv[i]));
+  if (uploads.empty()) uploads.assign(std::begin(default_uploads), std::end(default_uploads));
+  const testsupport::PeerProcess peer(
+      nlohmann::json{{"devices", nlohmann::json::array({{{"rmp_address", "10.0.0.2"}}})}});
+  std::uint32_t update_total = 0;
+  bool met = true;
+  for (const int records : uploads) met = MeasureUpload(peer, records, update_total) && met;
+  return met ? 0 : 1;
 }

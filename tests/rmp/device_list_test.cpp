@@ -104,4 +104,60 @@ TEST_F(DeviceList, RandomArrivalsEndSorted) {
     EXPECT_EQ(device_cmp(QUOR_GetDevice(i), QUOR_GetDevice(i - 1)), 1) << i;  // never before
 }
 
+// The order as the list is defined: each record, as it arrives, goes before the first listed one
+// that does not sort before it. Kept as plain as that, to judge the list against.
+std::vector<std::uint32_t> OrderOfPlainInsertion(const std::vector<const quor_device*>& arrivals) {
+  std::vector<const quor_device*> list;
+  for (const quor_device* d : arrivals) {
+    auto place = list.begin();
+    while (place != list.end() && device_cmp(*place, d) == 0) ++place;
+    list.insert(place, d);
+  }
+  std::vector<std::uint32_t> order;
+  for (const quor_device* d : list) order.push_back(d->rmp_address);
+  return order;
+}
+
+std::vector<std::uint32_t> ListedOrder() {
+  std::vector<std::uint32_t> order;
+  for (int i = 0; i < QUOR_GetScannedCount(); ++i) order.push_back(QUOR_GetDeviceRMPAddr(i));
+  return order;
+}
+
+// Arrivals in any order, many of them equal, rebuilt after runs of any length (a scan rebuilds
+// once per run): the array always shows what inserting them one by one gives.
+TEST_F(DeviceList, RebuildsAfterRunsOfArrivalsOrderAsInsertingOneByOne) {
+  for (const int run_length : {1, 2, 7, 100, 3000}) {
+    SCOPED_TRACE(run_length);
+    QUOR_ClearScan();
+    std::vector<std::unique_ptr<quor_device>> keep;  // what the oracle reads after the list has taken them
+    std::vector<const quor_device*> arrivals;
+    std::uint32_t x = 99;
+    for (std::uint32_t address = 1; address <= 3000; ++address) {
+      x = x * 1103515245 + 12345;
+      const auto b = static_cast<std::uint8_t>(x >> 28);  // 16 addresses, 2 serials: many equal
+      auto d = Device({10, 0, 0, b}, x >> 27 & 1 ? "B" : "A", address);
+      keep.push_back(std::make_unique<quor_device>(*d));
+      arrivals.push_back(keep.back().get());
+      ASSERT_EQ(InsertDevice(std::move(d)), 1);
+      if (address % run_length == 0) {
+        ASSERT_EQ(BuildDevicesList(), static_cast<int>(address));
+      }
+    }
+    ASSERT_EQ(BuildDevicesList(), 3000);
+    EXPECT_EQ(ListedOrder(), OrderOfPlainInsertion(arrivals));
+  }
+}
+
+TEST_F(DeviceList, TheArrayShowsNewRecordsFromTheNextRebuildOn) {
+  InsertDevice(Device({10, 0, 0, 2}, "B", 2));
+  ASSERT_EQ(BuildDevicesList(), 1);
+  InsertDevice(Device({10, 0, 0, 1}, "A", 1));
+  EXPECT_TRUE(device_listed(1));  // a scan's later replies from it are dropped at once
+  EXPECT_EQ(QUOR_GetScannedCount(), 1);
+  EXPECT_EQ(QUOR_GetDeviceRMPAddr(0), 2u);
+  ASSERT_EQ(BuildDevicesList(), 2);
+  EXPECT_EQ(ListedOrder(), (std::vector<std::uint32_t>{1, 2}));
+}
+
 }  // namespace

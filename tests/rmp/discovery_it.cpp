@@ -81,9 +81,10 @@ TEST_F(DiscoveryTest, OneRecordPerDeviceAcrossScansAndLateAnswersCount) {
   ASSERT_EQ(QUOR_Scan(), 0);
   ASSERT_EQ(QUOR_Scan(), 0);
   // A second peer process on the same port: its device answers only the third poll.
-  const auto late = StartedPeer({At("10.1.0.2", "10.0.0.2", "LATE")});
+  // One of them sorts before the devices listed already.
+  const auto late = StartedPeer({At("10.1.0.2", "10.0.0.2", "LATE"), At("10.1.0.3", "9.0.0.1", "FIRST")});
   ASSERT_EQ(QUOR_Scan(), 0);
-  EXPECT_EQ(Listed(), (std::vector<std::string>{"10.0.0.1 EARLY", "10.0.0.2 LATE"}));
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"9.0.0.1 FIRST", "10.0.0.1 EARLY", "10.0.0.2 LATE"}));
 }
 
 // A hand-made poll reply from the given RMP address, declaring 108 data bytes and carrying

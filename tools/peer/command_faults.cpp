@@ -14,12 +14,12 @@ namespace {
 using nlohmann::json;
 
 // What one knob object says, before it is checked to name exactly one effect.
-struct KnobSpec {
+struct Knob {
   CommandFault fault;
   int effects = 0;
 };
 
-bool ReadStatus(const json& value, KnobSpec& knob, ConfigError& error) {
+bool ReadStatus(const json& value, Knob& knob, ConfigError& error) {
   std::uint8_t status = 0;
   if (!ReadIntegerAs(value, status, error)) return false;
   knob.fault.effect = CommandFault::Effect::reply;
@@ -28,7 +28,7 @@ bool ReadStatus(const json& value, KnobSpec& knob, ConfigError& error) {
   return true;
 }
 
-bool ReadReply(const json& value, KnobSpec& knob, ConfigError& error) {
+bool ReadReply(const json& value, Knob& knob, ConfigError& error) {
   if (!value.is_array() || value.size() > kMaxReplyData)
     return Fail(error, "expected a list of bytes");
   knob.fault.effect = CommandFault::Effect::reply;
@@ -43,13 +43,13 @@ bool ReadReply(const json& value, KnobSpec& knob, ConfigError& error) {
   return true;
 }
 
-bool ReadLength(const json& value, KnobSpec& knob, ConfigError& error) {
+bool ReadLength(const json& value, Knob& knob, ConfigError& error) {
   knob.fault.effect = CommandFault::Effect::length;
   ++knob.effects;
   return ReadIntegerAs(value, knob.fault.length, error, 0, kMaxReplyData);
 }
 
-bool ReadNoReply(const json& value, KnobSpec& knob, ConfigError& error) {
+bool ReadNoReply(const json& value, Knob& knob, ConfigError& error) {
   bool set = false;
   if (!ReadFlag(value, set, error)) return false;
   if (!set) return Fail(error, "leave the knob out instead of false");
@@ -61,17 +61,17 @@ bool ReadNoReply(const json& value, KnobSpec& knob, ConfigError& error) {
 // As long as the longest delay of a whole device.
 constexpr std::int64_t kMaxLateMs = 600'000;
 
-bool ReadLate(const json& value, KnobSpec& knob, ConfigError& error) {
+bool ReadLate(const json& value, Knob& knob, ConfigError& error) {
   knob.fault.effect = CommandFault::Effect::late;
   ++knob.effects;
   return ReadMilliseconds(value, 1, kMaxLateMs, knob.fault.late, error);
 }
 
-bool ReadFrom(const json& value, KnobSpec& knob, ConfigError& error) {
+bool ReadFrom(const json& value, Knob& knob, ConfigError& error) {
   return ReadIntegerAs(value, knob.fault.from, error, 1);
 }
 
-constexpr std::array<FieldRule<KnobSpec>, 6> kKnobRules = {{
+constexpr std::array<FieldRule<Knob>, 6> kKnobRules = {{
     {"status", ReadStatus},
     {"reply", ReadReply},
     {"length", ReadLength},
@@ -97,9 +97,9 @@ bool ReadCommandFaults(const json& value, std::vector<CommandFault>& faults, Con
       error.path = key;
       return Fail(error, "expected a command code from 0 to 255");
     }
-    KnobSpec knob;
+    Knob knob;
     knob.fault.code = *code;
-    const bool read = ReadFields<KnobSpec>(knob_value, kKnobRules, knob, error) &&
+    const bool read = ReadFields<Knob>(knob_value, kKnobRules, knob, error) &&
                       (knob.effects == 1 ||
                        Fail(error,
                             "expected exactly one of status, reply, length, no_reply and late_ms"));

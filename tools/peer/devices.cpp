@@ -7,40 +7,40 @@
 #include <sstream>
 #include <unordered_set>
 
-#include "peer/device_spec.h"
+#include "peer/described_device.h"
 
 namespace peer {
 namespace {
 
 using nlohmann::json;
 
-struct GenerateSpec {
+struct Generation {
   std::optional<std::uint32_t> count;
-  std::optional<DeviceSpec> base;
+  std::optional<DescribedDevice> base;
 };
 
-struct TableSpec {
-  std::vector<DeviceSpec> listed;
-  std::optional<GenerateSpec> generated;
+struct DevicesTable {
+  std::vector<DescribedDevice> listed;
+  std::optional<Generation> generated;
 };
 
-bool ReadCount(const json& value, GenerateSpec& generate, ConfigError& error) {
+bool ReadCount(const json& value, Generation& generate, ConfigError& error) {
   return ReadIntegerAs(value, generate.count.emplace(), error, 1, kMaxGeneratedDevices);
 }
 
-bool ReadBase(const json& value, GenerateSpec& generate, ConfigError& error) {
-  return ReadDeviceSpec(value, generate.base.emplace(), error);
+bool ReadBase(const json& value, Generation& generate, ConfigError& error) {
+  return ReadDescribedDevice(value, generate.base.emplace(), error);
 }
 
-constexpr std::array<FieldRule<GenerateSpec>, 2> kGenerateRules = {{
+constexpr std::array<FieldRule<Generation>, 2> kGenerateRules = {{
     {"count", ReadCount},
     {"base", ReadBase},
 }};
 
-bool ReadListed(const json& value, TableSpec& table, ConfigError& error) {
+bool ReadListed(const json& value, DevicesTable& table, ConfigError& error) {
   if (!value.is_array()) return Fail(error, "expected a list of devices");
   for (std::size_t i = 0; i < value.size(); ++i) {
-    if (!ReadDeviceSpec(value[i], table.listed.emplace_back(), error)) {
+    if (!ReadDescribedDevice(value[i], table.listed.emplace_back(), error)) {
       error.UnderIndex(i);
       return false;
     }
@@ -48,9 +48,9 @@ bool ReadListed(const json& value, TableSpec& table, ConfigError& error) {
   return true;
 }
 
-bool ReadGenerate(const json& value, TableSpec& table, ConfigError& error) {
-  GenerateSpec& generate = table.generated.emplace();
-  if (!ReadFields<GenerateSpec>(value, kGenerateRules, generate, error)) return false;
+bool ReadGenerate(const json& value, DevicesTable& table, ConfigError& error) {
+  Generation& generate = table.generated.emplace();
+  if (!ReadFields<Generation>(value, kGenerateRules, generate, error)) return false;
   if (!generate.count || !generate.base) {
     error.path = generate.count ? "base" : "count";
     return Fail(error, "is required");
@@ -58,12 +58,12 @@ bool ReadGenerate(const json& value, TableSpec& table, ConfigError& error) {
   return true;
 }
 
-constexpr std::array<FieldRule<TableSpec>, 2> kTableRules = {{
+constexpr std::array<FieldRule<DevicesTable>, 2> kTableRules = {{
     {"devices", ReadListed},
     {"generate", ReadGenerate},
 }};
 
-bool RealiseAll(const TableSpec& table, std::vector<DeviceConfig>& devices, ConfigError& error) {
+bool RealiseAll(const DevicesTable& table, std::vector<DeviceConfig>& devices, ConfigError& error) {
   for (std::size_t i = 0; i < table.listed.size(); ++i) {
     if (!Realise(table.listed[i], {}, devices.emplace_back(), error)) {
       error.UnderIndex(i);
@@ -96,9 +96,9 @@ bool AddressesUnique(const std::vector<DeviceConfig>& devices, ConfigError& erro
 }  // namespace
 
 bool ReadDeviceTable(const json& document, std::vector<DeviceConfig>& devices, ConfigError& error) {
-  TableSpec table;
+  DevicesTable table;
   devices.clear();
-  return ReadFields<TableSpec>(document, kTableRules, table, error) &&
+  return ReadFields<DevicesTable>(document, kTableRules, table, error) &&
          RealiseAll(table, devices, error) && AddressesUnique(devices, error);
 }
 

@@ -2,14 +2,29 @@
 #include "configure_program.h"
 
 #include <chrono>
+#include <cstdlib>
 
 #include "desktop_session.h"
+#include "peer_radio_rows.h"
 #include "run_command.h"
 
 namespace guitest {
+namespace {
 
 using namespace std::chrono_literals;
 using nlohmann::json;
+using testsupport::PeerProcess;
+
+// A sanitizer build of the program reports GTK's own leak of a notebook with its tabs on the left
+// (the suppressions name it) only when it ends normally; matching it needs whole stacks. Other
+// builds ignore the variable.
+std::string WholeStacksForLeaks() {
+  const char* options = std::getenv("ASAN_OPTIONS");
+  return std::string("ASAN_OPTIONS=") + (options ? std::string(options) + ":" : "") +
+         "fast_unwind_on_malloc=0";
+}
+
+}  // namespace
 
 json OneDevice(json extra) {
   json device = {{"rmp_address", "10.0.0.5"}, {"serial", "SN-0005"}, {"ip", "10.0.0.5"},
@@ -18,11 +33,24 @@ json OneDevice(json extra) {
   return {{"devices", {device}}};
 }
 
-std::vector<std::string> Passwords(const testsupport::PeerProcess& peer, int command) {
-  std::vector<std::string> passwords;
+std::vector<json> Requests(const PeerProcess& peer) {
+  std::vector<json> requests;
   for (const json& line : peer.Received("data"))
-    if (line.contains("request") && line["request"].value("command", -1) == command)
-      passwords.push_back(line["request"].value("password", "?"));
+    if (line.contains("request")) requests.push_back(line["request"]);
+  return requests;
+}
+
+std::vector<json> Requests(const PeerProcess& peer, int command) {
+  std::vector<json> requests;
+  for (const json& request : Requests(peer))
+    if (request.value("command", -1) == command) requests.push_back(request);
+  return requests;
+}
+
+std::vector<std::string> Passwords(const PeerProcess& peer, int command) {
+  std::vector<std::string> passwords;
+  for (const json& request : Requests(peer, command))
+    passwords.push_back(request.value("password", "?"));
   return passwords;
 }
 
@@ -34,8 +62,8 @@ std::vector<std::string> Keys(const std::string& text, std::vector<std::string> 
 }
 
 std::string ConfigureProgram::StartAndList() {
-  program_ = std::make_unique<testsupport::ChildProcess>(
-      std::vector<std::string>{"env", "-C", cwd_.Path().string(), QUORVEL_BINARY});
+  program_ = std::make_unique<testsupport::ChildProcess>(std::vector<std::string>{
+      "env", "-C", cwd_.Path().string(), WholeStacksForLeaks(), QUORVEL_BINARY});
   // The window is shown once its first scan has ended.
   const std::optional<std::string> list = WaitForWindow(kWindowClass, kListTitle, 20s);
   EXPECT_TRUE(list) << "no list window";
@@ -48,8 +76,59 @@ bool ConfigureProgram::ClickFirstRow(const std::string& list, int times) {
              .exit_status == 0;
 }
 
+std::optional<std::string> ConfigureProgram::OpenAndRead(const PeerProcess& peer,
+                                                         const std::string& list) {
+  if (!DoubleClickFirstRow(list)) return std::nullopt;
+  const std::optional<std::string> window = WaitForWindow(kWindowClass, "Front desk", 20s);
+  const auto radio_rows_read = [&](const auto&) {
+    for (const json& request : Requests(peer, kReadConfigCommand))
+      for (const json& row : request.value("rows", json::array()))
+        if (row.value("key", "") == "station name") return true;
+    return false;
+  };
+  if (!window || !peer.WaitFor(radio_rows_read, 10s)) return std::nullopt;
+  return window;
+}
+
+std::vector<json> ConfigureProgram::RadioRowsOfAnUpdateWithoutAnEdit(
+    const PeerProcess& peer, const std::string& screenshot) {
+  const std::string list = StartAndList();
+  const std::optional<std::string> window = OpenAndRead(peer, list);
+  if (!window) {
+    ADD_FAILURE() << "no configuration window that read its rows";
+    return {};
+  }
+  // Opened, the window has its notebook in focus; "Update and Reset Unit" is the stop before it.
+  EXPECT_TRUE(TypeKeys(*window, {"shift+Tab", "space"}));
+  if (!peer.WaitFor([&](const auto&) { return !Requests(peer, kResetCommand).empty(); }, 20s)) {
+    ADD_FAILURE() << "the device was not restarted";
+    return {};
+  }
+  // The message log tells of the update once the list has scanned again.
+  EXPECT_TRUE(WaitForWindow(kWindowClass, "Front desk    Message Log", 20s)) << "no message log";
+  EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, screenshot).empty());
+  const std::vector<json> writes = Requests(peer, kWriteConfigCommand);
+  if (writes.empty()) return {};
+  return WrittenRows(writes.back());
+}
+
 bool ConfigureProgram::SelectAndConfigure(const std::string& list) {
   return ClickFirstRow(list, 1) && TypeKeys(list, {"Tab", "Tab", "Tab", "Tab", "space"});
+}
+
+bool ConfigureProgram::PickMenuItem(const std::string& window, int position) {
+  if (!TypeKeys(window, {"F10"})) return false;
+  if (!WaitForWindow(kWindowClass, kMenuTitle, 10s)) return false;
+  std::vector<std::string> keys(static_cast<std::size_t>(position) + 1, "Down");
+  keys.push_back("Return");
+  return TypeKeys(window, keys);
+}
+
+bool ConfigureProgram::ChooseTypedPath(const std::string& chooser, const std::string& path,
+                                       const std::string& screenshot) {
+  if (!TypeKeys(chooser, {"ctrl+l"}) || !TypeText(chooser, path)) return false;
+  if (!screenshot.empty() && SaveScreenshot(SCREENSHOT_DIR, screenshot).empty()) return false;
+  return TypeKeys(chooser, {"Return"});
 }
 
 bool ConfigureProgram::AnswerPassword(const std::string& password, const std::string& screenshot) {

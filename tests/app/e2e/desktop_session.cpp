@@ -27,8 +27,12 @@ std::optional<std::string> FindWindow(const std::string& program, const std::str
   return std::nullopt;
 }
 
-bool Focus(const std::string& window) {
-  return RunCommand({"xdotool", "windowfocus", "--sync", window}).exit_status == 0;
+bool TypeInto(const std::string& window, const std::string& how,
+              const std::vector<std::string>& what) {
+  if (RunCommand({"xdotool", "windowfocus", "--sync", window}).exit_status != 0) return false;
+  std::vector<std::string> command = {"xdotool", how, "--delay", "150"};
+  command.insert(command.end(), what.begin(), what.end());
+  return RunCommand(command).exit_status == 0;
 }
 
 }  // namespace
@@ -58,15 +62,19 @@ bool WaitUntilGone(const std::string& program, const std::string& title,
 }
 
 bool TypeKeys(const std::string& window, const std::vector<std::string>& keys) {
-  if (!Focus(window)) return false;
-  std::vector<std::string> command = {"xdotool", "key", "--delay", "150"};
-  command.insert(command.end(), keys.begin(), keys.end());
-  return RunCommand(command).exit_status == 0;
+  return TypeInto(window, "key", keys);
 }
 
 bool TypeText(const std::string& window, const std::string& text) {
-  return Focus(window) &&
-         RunCommand({"xdotool", "type", "--delay", "50", text}).exit_status == 0;
+  return TypeInto(window, "type", {text});
+}
+
+int WaitForExit(testsupport::ChildProcess& program, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  int status;
+  while ((status = program.Poll()) == -1 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return status;
 }
 
 }  // namespace guitest

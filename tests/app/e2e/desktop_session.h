@@ -1,11 +1,13 @@
-// Driving a real program on the test display as a person would: finding its windows by title and
-// typing into them through the X test extension.
+// Driving a real program on the test display as a person would: finding its windows by title,
+// typing into them through the X test extension, and waiting for it to end.
 #pragma once
 
 #include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "peer_process.h"
 
 namespace guitest {
 
@@ -20,7 +22,9 @@ bool WaitUntilGone(const std::string& program, const std::string& title,
                    std::chrono::milliseconds timeout);
 // Gives the window the keyboard focus and types the keys (xdotool key names) into it.
 bool TypeKeys(const std::string& window, const std::vector<std::string>& keys);
-// Gives the window the keyboard focus and types `text` into it, character by character.
+// The same for the characters of `text`, typed one by one as they stand.
 bool TypeText(const std::string& window, const std::string& text);
+// The program's wait status once it ended within `timeout`, else -1.
+int WaitForExit(testsupport::ChildProcess& program, std::chrono::milliseconds timeout);
 
 }  // namespace guitest

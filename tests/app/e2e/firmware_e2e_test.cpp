@@ -17,7 +17,6 @@ using namespace std::chrono_literals;
 using nlohmann::json;
 using testsupport::PeerProcess;
 
-constexpr int kResetCommand = 0;
 constexpr int kRecordCommand = 82;
 constexpr std::size_t kRecordSize = 1036;
 
@@ -35,28 +34,14 @@ class FirmwareProgram : public ConfigureProgram {
     EXPECT_EQ(made.exit_status, 0) << made.output;
     return release;
   }
-  // Opens the device's configuration window from the list; its id, once its rows were read.
-  std::optional<std::string> OpenWindow(const PeerProcess& peer, const std::string& list) {
-    if (!DoubleClickFirstRow(list)) return std::nullopt;
-    const std::optional<std::string> window = WaitForWindow(kWindowClass, "Front desk", 20s);
-    if (!window || !peer.WaitFor(
-                       [&](const auto&) {
-                         return Passwords(peer, kReadConfigCommand).size() >= 4;
-                       },
-                       10s))
-      return std::nullopt;
-    return window;
-  }
-  // The File menu's "Update Firmware", the last item but one, from the keyboard, and `path`
-  // typed into the file chooser's location field.
+  // The File menu's "Update Firmware", its sixth item, from the keyboard, and `path` chosen in
+  // the file chooser.
   static bool UpdateFirmware(const std::string& window, const std::string& path,
                              const std::string& screenshot = "") {
-    if (!TypeKeys(window, {"F10", "Up", "Up", "Return"})) return false;
+    if (!PickMenuItem(window, 5)) return false;
     const std::optional<std::string> chooser =
         WaitForWindow(kWindowClass, "Choose a Firmware File", 20s);
-    if (!chooser || !TypeKeys(*chooser, {"ctrl+l"}) || !TypeText(*chooser, path)) return false;
-    if (!screenshot.empty()) SaveScreenshot(SCREENSHOT_DIR, screenshot);
-    return TypeKeys(*chooser, {"Return"});
+    return chooser && ChooseTypedPath(*chooser, path, screenshot);
   }
   // A click on the first row gives the list the focus; Scan is the next stop.
   static bool PressScan(const std::string& list) {
@@ -72,7 +57,7 @@ TEST_F(FirmwareProgram, UpdateFirmwareSendsTheChosenReleaseFileAndRestartsTheDev
   const PeerProcess peer(OneDevice());
   const std::string release = MakeRelease(5);
   const std::string list = StartAndList();
-  const std::optional<std::string> window = OpenWindow(peer, list);
+  const std::optional<std::string> window = OpenAndRead(peer, list);
   ASSERT_TRUE(window) << "no configuration window";
   ASSERT_TRUE(UpdateFirmware(*window, release, "e2e-firmware-file-typed"));
 
@@ -99,7 +84,7 @@ TEST_F(FirmwareProgram, DuringAnUpdateTheListTakesNoInputAndScansAgainAfterIt) {
   const std::string list = StartAndList();
   // Out from under the configuration and log windows, which open at the top left.
   ASSERT_EQ(RunCommand({"xdotool", "windowmove", "--sync", list, "700", "600"}).exit_status, 0);
-  const std::optional<std::string> window = OpenWindow(peer, list);
+  const std::optional<std::string> window = OpenAndRead(peer, list);
   ASSERT_TRUE(window) << "no configuration window";
   const int polls = static_cast<int>(peer.Received("poll").size());
   ASSERT_TRUE(UpdateFirmware(*window, release));

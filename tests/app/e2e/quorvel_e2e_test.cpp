@@ -51,15 +51,6 @@ bool WaitForPolls(const PeerProcess& peer, int wanted) {
       [&](const std::vector<nlohmann::json>&) { return Polls(peer) >= wanted; }, 10s);
 }
 
-// The program's wait status once it ended within `timeout`, else -1.
-int WaitForExit(ChildProcess& program, std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  int status;
-  while ((status = program.Poll()) == -1 && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(50ms);
-  return status;
-}
-
 class QuorvelProgram : public testing::Test {
  protected:
   // The program in a working directory of its own, so that no branding file or logo of the

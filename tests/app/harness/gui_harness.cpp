@@ -17,6 +17,7 @@
 #include <wx/toplevel.h>
 
 #include <glib.h>
+#include <gtk/gtk.h>
 
 #include "quorvel_app.h"
 #include "guard.h"
@@ -138,12 +139,40 @@ wxString ExpectMessageBox::GetDefaultDescription() const {
   return "message box \"" + caption_ + "\"";
 }
 
+namespace {
+
+GtkWidget* FindFileChooserWidget(GtkWidget* widget) {
+  if (GTK_IS_FILE_CHOOSER_WIDGET(widget)) return widget;
+  if (!GTK_IS_CONTAINER(widget)) return nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  GtkWidget* found = nullptr;
+  for (GList* child = children; child && !found; child = child->next)
+    found = FindFileChooserWidget(GTK_WIDGET(child->data));
+  g_list_free(children);
+  return found;
+}
+
+}  // namespace
+
+void LetFileChooserSettle(wxFileDialog* dialog) {
+  GtkWidget* chooser = FindFileChooserWidget(dialog->GetHandle());
+  ASSERT_NE(chooser, nullptr) << "no GTK file chooser in the dialog";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (g_main_context_find_source_by_user_data(nullptr, chooser) &&
+         std::chrono::steady_clock::now() < deadline)
+    wxYield();
+  EXPECT_EQ(g_main_context_find_source_by_user_data(nullptr, chooser), nullptr)
+      << "the file chooser did not settle";
+}
+
 int ExpectFileSelection::OnInvoked(wxFileDialog* dialog) const {
   dialog->SetPath(path_);
-  if (answer_ != wxID_OK) return answer_;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (dialog->GetPath() != path_ && std::chrono::steady_clock::now() < deadline) wxYield();
-  EXPECT_EQ(dialog->GetPath().utf8_string(), path_.utf8_string());
+  if (answer_ == wxID_OK) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (dialog->GetPath() != path_ && std::chrono::steady_clock::now() < deadline) wxYield();
+    EXPECT_EQ(dialog->GetPath().utf8_string(), path_.utf8_string());
+  }
+  LetFileChooserSettle(dialog);
   return answer_;
 }
 

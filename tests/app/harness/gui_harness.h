@@ -64,6 +64,13 @@ class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog, ExpectMessage
   long* style_;
 };
 
+// Runs the toolkit's events until the GTK chooser inside `dialog` has no timer or other event
+// source of its own left (at most a few seconds). The chooser arms such sources while it is
+// built, one of them 300 ms after its name field was set; a chooser destroyed before they ran has
+// them run on a disposed widget, which GTK reports as critical. A person answers a dialog only
+// after it has settled.
+void LetFileChooserSettle(wxFileDialog* dialog);
+
 // A file dialog answered with `path`. The GTK chooser takes a path set from code only after its
 // own events ran, so this waits until the dialog reports the path before it answers; answering at
 // once (as wxExpectModal<wxFileDialog> does) makes wxFileSelector read an empty path. A chooser

@@ -71,4 +71,26 @@ TEST(NumberReading, AHexadecimalPrefixWithoutDigitsReadsAsZeroStoppingAtTheX) {
   }
 }
 
+TEST(NumberReading, InItsOwnBaseAPrefixOfZeroOrZeroXChoosesOctalOrHexadecimal) {
+  const struct {
+    const char* text;
+    std::int32_t value;
+    int stop;  // offset of the first character not read; 0 when nothing was read
+  } cases[] = {
+      {"2", 2, 1},       {"11 5", 11, 2},   {"0x2 01", 2, 3}, {" 01", 1, 3},   {"0xb", 11, 3},
+      {"0XB", 11, 3},    {"017", 15, 3},    {"08", 0, 1},     {"0x", 0, 1},    {"0xg", 0, 1},
+      {"0", 0, 1},       {"-0x10", -16, 5}, {"+010", 8, 4},   {"\t-5", -5, 3}, {"1,2", 1, 1},
+      {"", 0, 0},        {" ", 0, 0},       {"auto", 0, 0},   {"-", 0, 0},     {"- 1", 0, 0},
+      {"x1", 0, 0},      {",2", 0, 0},
+      {"0x7fffffff", 2147483647, 10},
+      {"0x80000000", 2147483647, 10},
+      {"-040000000000", -2147483647 - 1, 13},
+  };
+  for (const auto& c : cases) {
+    const NumberReading read = ReadNumberInItsBase(c.text);
+    EXPECT_EQ(read.value, c.value) << '"' << c.text << '"';
+    EXPECT_EQ(read.stop - c.text, c.stop) << '"' << c.text << '"';
+  }
+}
+
 }  // namespace

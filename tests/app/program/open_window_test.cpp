@@ -25,6 +25,7 @@ namespace {
 using nlohmann::json;
 
 constexpr int kRadioTypeCommand = 49;
+constexpr int kEncryptionLevelCommand = 52;
 const char refused_caption[] = "Password error";
 const char refused_text[] = "Password not accepted by Unit\n Please retype";
 
@@ -59,7 +60,7 @@ TEST_F(OpenWindowTest, ADeviceWithoutPasswordOpensWithoutADialog) {
   EXPECT_TRUE(window->IsShown());
   EXPECT_STREQ(window->Password(), "");
   EXPECT_EQ(PasswordsOf(kRadioTypeCommand), std::vector<std::string>{""});
-  EXPECT_EQ(RowCounts(kReadConfigCommand), (std::vector<std::size_t>{20, 20, 1, 8}));
+  EXPECT_EQ(RowCounts(kReadConfigCommand), (std::vector<std::size_t>{20, 20, 1, 6, 8}));
   // The radio type is asked first; the window is built, then read.
   const std::vector<int> order = CommandOrder();
   ASSERT_FALSE(order.empty());
@@ -78,6 +79,10 @@ TEST_F(OpenWindowTest, AWrongPasswordIsRefusedAndTheRightOneIsKeptForEveryLaterR
   EXPECT_TRUE(window.IsShown());
   EXPECT_STREQ(window.Password(), "s3cret");
   EXPECT_EQ(PasswordsOf(kRadioTypeCommand), (std::vector<std::string>{"", "guess", "s3cret"}));
+  // The window asks the encryption level while it is built, before it has the password: the
+  // device refuses the empty one, so the window has no encryption rows and reads none.
+  EXPECT_EQ(PasswordsOf(kEncryptionLevelCommand), std::vector<std::string>{""});
+  EXPECT_EQ(window.EncryptConfigArray(), nullptr);
   EXPECT_EQ(RowCounts(kReadConfigCommand), (std::vector<std::size_t>{20, 20, 1, 8}));
   for (const std::string& password : PasswordsOf(kReadConfigCommand)) EXPECT_EQ(password, "s3cret");
   const std::size_t before = Requests(kReadConfigCommand).size();
@@ -155,7 +160,7 @@ TEST_F(OpenWindowTest, ARescanWhileTheWindowOpensMovesItWithItsDevice) {
   QuorvelConfigFrame* window = Windows()[0];
   EXPECT_EQ(window->GetIndex(), 0);
   EXPECT_TRUE(window->IsShown());
-  EXPECT_EQ(RowCounts(kReadConfigCommand), (std::vector<std::size_t>{20, 20, 1, 8}));
+  EXPECT_EQ(RowCounts(kReadConfigCommand), (std::vector<std::size_t>{20, 20, 1, 6, 8}));
   list_->ConfigureUnit(0);
   EXPECT_EQ(Windows(), std::vector<QuorvelConfigFrame*>{window}) << "row 0 raises it";
 }

@@ -298,10 +298,11 @@ TEST_F(ConfigWindowTest, RadioNotebookWrappersRunTheRadioPageThenTheEncryptionPa
 }
 
 TEST_F(ConfigWindowTest, TheRadioNotebookBaseShowsNothingAndIsValid) {
-  ListDevices({Device("10.0.0.5", "Front desk")});
+  // A card without encryption, so that the notebook has no encryption page either.
+  ListDevices({Device("10.0.0.5", "Front desk", {{"encryption_level", {0, 0}}})});
   auto* window = new VaskelConfigFrame(0, list_);
   ProcessPendingEvents();
-  RadioNotebook& radio = *window->RadioPage();
+  RadioNotebook& radio = *new RadioNotebook(window->Notebook());
   EXPECT_EQ(radio.DeviceNotebook(), window->Notebook());
   EXPECT_EQ(radio.GetParent(), window->Notebook());
   EXPECT_EQ(radio.GetName(), "notebook");

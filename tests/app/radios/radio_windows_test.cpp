@@ -55,6 +55,9 @@ void SaveWindowScreenshot(QuorvelConfigFrame& window, int page, const std::strin
   window.Raise();
   ProcessEventsUntil([&] { return window.IsShownOnScreen(); });
   window.Notebook()->SetSelection(static_cast<std::size_t>(page));
+  // Drawn now: otherwise the picture may still show the page selected before.
+  window.Refresh();
+  window.Update();
   ProcessPendingEvents();
   EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, name).empty());
   window.Hide();
@@ -104,8 +107,10 @@ TEST_F(ConfigWindowTest, EachRadioTypeReadsTwentyTwentyOneUnitRowsThenItsRadioRo
     EXPECT_STREQ(window->RadioTypeName(), c.reported);
     EXPECT_EQ(window->RadioConfigSize(), static_cast<int>(c.keys.size()));
     EXPECT_EQ(window->StaticRadioConfigArray(), c.template_rows);
-    EXPECT_EQ(window->EncryptConfigArray(), nullptr);
+    // The peer's card takes keys (level 6): the encryption rows and the last radio tab.
+    EXPECT_NE(window->EncryptConfigArray(), nullptr);
     EXPECT_EQ(PageTitles(*window->Notebook()).back(), "Radio");
+    EXPECT_EQ(PageTitles(*window->Notebook()->RadioPage()).back(), "Encryption");
 
     const std::vector<json> levels = Requests(kEncryptionLevelCommand);
     ASSERT_EQ(levels.size(), levels_before + 1);
@@ -116,9 +121,9 @@ TEST_F(ConfigWindowTest, EachRadioTypeReadsTwentyTwentyOneUnitRowsThenItsRadioRo
     reads.erase(reads.begin(), reads.begin() + static_cast<long>(reads_before));
     std::vector<std::size_t> counts;
     for (const json& read : reads) counts.push_back(read.at("rows").size());
-    EXPECT_EQ(counts, (std::vector<std::size_t>{20, 20, 1, c.keys.size()}));
-    ASSERT_EQ(reads.size(), 4u);
-    EXPECT_EQ(Keys(reads[3]), c.keys);
+    EXPECT_EQ(counts, (std::vector<std::size_t>{20, 20, 1, 6, c.keys.size()}));
+    ASSERT_EQ(reads.size(), 5u);
+    EXPECT_EQ(Keys(reads[4]), c.keys);
     EXPECT_EQ(RowValueText(window->RadioConfigArray()[0]), "ANY");
     EXPECT_EQ(RowValueText(window->RadioConfigArray()[2]), "builtin");
     SaveWindowScreenshot(*window, 3, std::string("radio-window-") + c.reported);
@@ -149,7 +154,7 @@ TEST_F(ConfigWindowTest, UnknownRadioTypeAsksNoLevelReadsUnitRowsOnlyAndShowsThe
   SaveWindowScreenshot(*window, 3, "radio-window-unknown-notice");
 }
 
-TEST_F(ConfigWindowTest, OnlyALevelOtherThanZeroOrThreeCountsAsEncryption) {
+TEST_F(ConfigWindowTest, OnlyALevelOtherThanZeroOrThreeGivesTheEncryptionRowsAndPage) {
   const struct {
     const char* name;
     json fields;
@@ -176,13 +181,17 @@ TEST_F(ConfigWindowTest, OnlyALevelOtherThanZeroOrThreeCountsAsEncryption) {
     auto* window = new VaskelConfigFrame(static_cast<int>(i), list_);
     ProcessPendingEvents();
     EXPECT_EQ(window->EncryptionLevel(), cases[i].level);
-    // No encryption rows yet, whatever the level: nothing asks for them.
-    EXPECT_EQ(window->EncryptConfigArray(), nullptr);
-    EXPECT_EQ(PageTitles(*window->RadioPage()), std::vector<std::string>{});
+    const bool keys = cases[i].level != 0;
+    EXPECT_EQ(window->EncryptConfigArray() != nullptr, keys);
+    std::vector<std::string> pages = {"Basic", "Advanced"};
+    if (keys) pages.push_back("Encryption");
+    EXPECT_EQ(PageTitles(*window->RadioPage()), pages);
     window->ShowConfig();
     std::vector<std::size_t> counts = RowCounts(kReadConfigCommand);
     counts.erase(counts.begin(), counts.begin() + static_cast<long>(reads_before));
-    EXPECT_EQ(counts, (std::vector<std::size_t>{20, 20, 1, 8}));
+    const std::vector<std::size_t> expected =
+        keys ? std::vector<std::size_t>{20, 20, 1, 6, 8} : std::vector<std::size_t>{20, 20, 1, 8};
+    EXPECT_EQ(counts, expected);
   }
 }
 

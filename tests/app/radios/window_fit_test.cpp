@@ -56,6 +56,9 @@ class WindowFitTest : public ConfigWindowTest {
           << where << ": " << Describe(*child) << " at " << RectIn(page, *child).x << ","
           << RectIn(page, *child).y << " " << child->GetSize().x << "x" << child->GetSize().y
           << " outside " << area.width << "x" << area.height;
+      // A panel on the page (a sub-panel) cuts off what lies outside it as well.
+      EXPECT_TRUE(wxRect(parent.GetClientSize()).Contains(wxRect(child->GetPosition(), child->GetSize())))
+          << where << ": " << Describe(*child) << " cut by " << Describe(parent);
       if (!dynamic_cast<const wxNotebook*>(child)) ExpectControlsInside(page, *child, where);
     }
   }

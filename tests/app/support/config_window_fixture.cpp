@@ -25,6 +25,7 @@ json UnitRowValue(const char* interface, const char* section, const char* key,
 int ExpectFileSelectorCancelled::OnInvoked(wxFileDialog* dialog) const {
   *seen_ = {dialog->GetMessage(), dialog->GetFilename(), dialog->GetWildcard(),
             dialog->GetWindowStyle()};
+  LetFileChooserSettle(dialog);
   return wxID_CANCEL;
 }
 

@@ -17,20 +17,10 @@ namespace {
 constexpr std::array<quor_config, TestRadioWindow::kRadioRows> radio_template = {
     RadioRow("network name"), RadioRow("station name"), RadioRow("mac address")};
 
-constexpr quor_config EncryptRow(const char* section, const char* key) {
-  return {.interface = "lan0", .section = section, .qualifier = "", .key = key, .value = {}};
-}
-
-constexpr std::array<quor_config, 6> encrypt_template = {
-    EncryptRow("hardware", "enable encryption"), EncryptRow("encryption", "transmit key"),
-    EncryptRow("encryption", "encryption key 1"), EncryptRow("encryption", "encryption key 2"),
-    EncryptRow("encryption", "encryption key 3"), EncryptRow("encryption", "encryption key 4")};
-
 }  // namespace
 
 std::array<quor_config, TestRadioWindow::kRadioRows> TestRadioWindow::static_radio_rows =
     radio_template;
-std::array<quor_config, 6> TestRadioWindow::static_encrypt_rows = encrypt_template;
 
 TestRadioPage::TestRadioPage(QuorvelNotebook* parent) : RadioNotebook(parent) {
   auto* page = new wxPanel(this);
@@ -70,14 +60,10 @@ void TestRadioPage::PostUpdateActions() { calls.push_back("after update"); }
 
 TestRadioWindow::TestRadioWindow(int index, UnitListWindow* list_window, bool with_encryption)
     : QuorvelConfigFrame(index, list_window),
-      radio_rows_(radio_template),
-      encrypt_rows_of_window_(encrypt_template) {
+      radio_rows_(radio_template) {
   radio_page_ = new TestRadioPage(Notebook());
   Notebook()->SetRadioNotebook(radio_page_);
-  if (with_encryption) {
-    encrypt_rows_ = encrypt_rows_of_window_.data();
-    static_encrypt_rows_ = static_encrypt_rows.data();
-  }
+  if (with_encryption) SetUpEncryptRows();
   std::snprintf(radio_type_name_.data(), radio_type_name_.size(), "Tester");
   FitToPages();
 }

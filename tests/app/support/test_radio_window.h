@@ -1,6 +1,7 @@
 // A configuration window of a radio type that exists only in the tests: three radio rows, shown
-// by a radio page of three text fields, and on request the six encryption rows. It stands in for
-// the radio-type windows where the tests need radio rows, encryption rows or a radio page.
+// by a radio page of three text fields, and on request the six encryption rows (with no page to
+// show them). It stands in for the radio-type windows where the tests need radio rows, encryption
+// rows or a radio page.
 #pragma once
 
 #include <array>
@@ -46,11 +47,9 @@ class TestRadioWindow : public QuorvelConfigFrame {
 
   // Shared by every test radio window, as the scratch rows of a radio-type class are.
   static std::array<quor_config, kRadioRows> static_radio_rows;
-  static std::array<quor_config, kEncryptConfigSize> static_encrypt_rows;
 
  private:
   std::array<quor_config, kRadioRows> radio_rows_;
-  std::array<quor_config, kEncryptConfigSize> encrypt_rows_of_window_;
   TestRadioPage* radio_page_;
 };
 

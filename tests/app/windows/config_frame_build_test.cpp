@@ -4,7 +4,7 @@
 #include <wx/notebook.h>
 
 #include "config_window_fixture.h"
-#include "help_command.h"
+#include "desktop_database.h"
 #include "network_notebook.h"
 #include "quorvel_notebook.h"
 
@@ -185,7 +185,7 @@ TEST_F(ConfigWindowTest, ShowLogWindowShowsItAndKeepsWhatItDisplays) {
 TEST_F(ConfigWindowTest, DisplayHelpIsTheListWindowsHelp) {
   ListDevices({Device("10.0.0.5", "Front desk")});
   QuorvelConfigFrame* window = OpenWindow();
-  helpCommand.clear();
+  const DesktopDatabase no_viewer("");
   wxTEST_DIALOG(Menu(*window, 8),
                 ExpectMessageBox("No Acrobat Reader !",
                                  "Sorry, the Help file cannot be displayed. \n It doesn't seem like "
@@ -194,16 +194,22 @@ TEST_F(ConfigWindowTest, DisplayHelpIsTheListWindowsHelp) {
                                  wxID_OK));
 }
 
-TEST_F(ConfigWindowTest, FileSelectorsAskWithTheirTitlesNamesAndWildcardsAndCancelDoesNothing) {
+// Saving names a new file or an existing one and asks no overwrite question; loading and the
+// firmware update choose a file that exists.
+TEST_F(ConfigWindowTest, FileSelectorsAskWithTheirTitlesNamesWildcardsAndKindsAndCancelDoesNothing) {
   ListDevices({Device("10.0.0.5", "Front desk")});
   QuorvelConfigFrame* window = OpenWindow();
   const struct {
     int id;
     FileSelectorSeen expected;
   } cases[] = {
-      {1, {"Save Configuration File", "ZRB_Config.cfg", "Config file (*.cfg)|*.cfg|All (*.*)|*.*"}},
-      {2, {"Read Configuration File", "ZRB_Config.cfg", "Config file (*.cfg)|*.cfg|All (*.*)|*.*"}},
-      {6, {"Choose a Firmware File", "ZRB.rmu", "Config file (*.rmu)|*.rmu|All (*.*)|*.*"}},
+      {1,
+       {"Save Configuration File", "ZRB_Config.cfg", "Config file (*.cfg)|*.cfg|All (*.*)|*.*",
+        wxFD_SAVE}},
+      {2,
+       {"Read Configuration File", "ZRB_Config.cfg", "Config file (*.cfg)|*.cfg|All (*.*)|*.*",
+        wxFD_OPEN}},
+      {6, {"Choose a Firmware File", "ZRB.rmu", "Config file (*.rmu)|*.rmu|All (*.*)|*.*", wxFD_OPEN}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -212,7 +218,7 @@ TEST_F(ConfigWindowTest, FileSelectorsAskWithTheirTitlesNamesAndWildcardsAndCanc
     EXPECT_EQ(seen.title, c.expected.title);
     EXPECT_EQ(seen.name, c.expected.name);
     EXPECT_EQ(seen.wildcard, c.expected.wildcard);
-    EXPECT_EQ(seen.style & (wxFD_SAVE | wxFD_OVERWRITE_PROMPT), 0);
+    EXPECT_EQ(seen.style & (wxFD_OPEN | wxFD_SAVE | wxFD_OVERWRITE_PROMPT), c.expected.style);
   }
   EXPECT_EQ(Log(*window), "Welcome to the Message Log.\n");
   EXPECT_FALSE(window->LogWindow().IsShown());

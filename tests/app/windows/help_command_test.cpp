@@ -19,6 +19,17 @@ TEST(OpenCommandFor, IsEmptyWithoutAViewer) {
   EXPECT_EQ(OpenCommandFor("no_extension"), "");
 }
 
+TEST(HelpCommand, IsLookedUpAtTheFirstAskingAndThenKept) {
+  HelpCommand help;
+  {
+    const DesktopDatabase desktop("/opt/viewer/bin/show %f");
+    EXPECT_EQ(help.Get(), "/opt/viewer/bin/show ZRB_User_Guide.pdf");
+  }
+  const DesktopDatabase no_viewer_now("");
+  EXPECT_EQ(help.Get(), "/opt/viewer/bin/show ZRB_User_Guide.pdf");
+  EXPECT_EQ(HelpCommand().Get(), "");
+}
+
 TEST(OpenCommandFor, UserGuideFileName) { EXPECT_STREQ(userGuideFile, "ZRB_User_Guide.pdf"); }
 
 }  // namespace

@@ -1,4 +1,7 @@
 // The device list window: its build, its rows, its fit and the way it opens configuration windows.
+#include <cstdio>
+#include <string>
+
 #include <wx/listctrl.h>
 #include <wx/panel.h>
 #include <wx/statbmp.h>
@@ -143,6 +146,42 @@ TEST_F(ListFrameTest, ConfigureTakesTheFirstSelectedRowAndNothingWithoutOne) {
   List()->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
   Click("Configure");
   EXPECT_EQ(opened_rows_, std::vector<int>{1});
+}
+
+TEST_F(ListFrameTest, ARescanLeavesNoRowSelectedSoConfigureThenOpensNothing) {
+  StartPeerWith(ThreeDevices());
+  BuildFrame();
+  UseStandInOpener();
+  List()->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  Click("Scan");
+  ProcessPendingEvents();
+  EXPECT_EQ(List()->GetSelectedItemCount(), 0);
+  EXPECT_EQ(List()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED), -1);
+  Click("Configure");
+  EXPECT_TRUE(opened_rows_.empty());
+}
+
+// A thousand devices, listed in the reverse of their order: every row shows its own device's texts.
+TEST_F(ListFrameTest, EveryRowOfALargeLanShowsItsDevicesTexts) {
+  constexpr int kDevices = 1000;
+  std::vector<PeerDevice> devices;
+  for (int i = kDevices - 1; i >= 0; --i) {
+    char mac[18];
+    std::snprintf(mac, sizeof mac, "02:00:00:00:%02x:%02x", i / 256, i % 256);
+    const std::string ip = "10.2." + std::to_string(i / 256) + "." + std::to_string(i % 256);
+    devices.push_back({"10.1." + std::to_string(i / 256) + "." + std::to_string(i % 256),
+                       "SN" + std::to_string(10000 + i), ip, mac, "Bay " + std::to_string(i)});
+  }
+  StartPeerWith(devices);
+  BuildFrame();
+  const auto rows = ListedRows();
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(kDevices));
+  for (int i = 0; i < kDevices; ++i) {
+    const PeerDevice& device = devices[static_cast<std::size_t>(kDevices - 1 - i)];
+    EXPECT_EQ(rows[static_cast<std::size_t>(i)],
+              (std::vector<std::string>{device.ip, device.serial, device.mac, device.station}))
+        << "row " << i;
+  }
 }
 
 TEST_F(ListFrameTest, WithoutAnOpenerConfigureOpensNothing) {

@@ -57,12 +57,18 @@ TEST_F(ListHelpTest, AViewerThatCannotStartBringsTheBox) {
   wxTEST_DIALOG(Click("Help"), ExpectMessageBox("No Acrobat Reader !", no_viewer_text, wxID_OK));
 }
 
-TEST_F(ListHelpTest, TheCommandIsLookedUpOnceWhenTheWindowIsBuilt) {
-  std::string viewer = RecordingViewer();
+// Not while the window is built: the desktop's viewer of the first Help counts, and stays.
+TEST_F(ListHelpTest, TheCommandIsLookedUpAtTheFirstHelpAndThenKept) {
   {
-    const DesktopDatabase desktop(viewer);
+    const DesktopDatabase no_viewer_yet("");
     BuildFrame();
   }
+  {
+    const DesktopDatabase desktop(RecordingViewer());
+    Click("Help");
+    ASSERT_TRUE(WaitForFile(ViewerArgs()));
+  }
+  std::filesystem::remove(ViewerArgs());
   const DesktopDatabase no_viewer_now("");
   Click("Help");
   EXPECT_TRUE(WaitForFile(ViewerArgs()));

@@ -50,10 +50,10 @@ class LogViewerDeviceTest : public testing::Test {
     for (const json& device : devices) list.push_back(device);
     peer_ = std::make_unique<testsupport::PeerProcess>(json{{"devices", list}});
     transport_.emplace();
-    ASSERT_TRUE(transport_->ok()) << "the transport did not open";
+    if (!transport_->ok()) throw SetUpFailed("the transport did not open");
     QUOR_ClearScan();
-    ASSERT_EQ(QUOR_Scan(), 0);
-    ASSERT_EQ(QUOR_GetScannedCount(), static_cast<int>(devices.size()));
+    if (QUOR_Scan() != 0 || QUOR_GetScannedCount() != static_cast<int>(devices.size()))
+      throw SetUpFailed("not every device was listed");
   }
   // The owner of a log window, on the listed device at `index`.
   CountingLogViewer& OwnedLog(int index, const wxString& station_name) {

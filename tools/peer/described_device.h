@@ -12,7 +12,7 @@
 
 namespace peer {
 
-struct DeviceSpec {
+struct DescribedDevice {
   std::optional<std::uint32_t> rmp_address;
   std::optional<std::string> serial;
   std::optional<MacAddress> mac;
@@ -22,7 +22,7 @@ struct DeviceSpec {
   DeviceConfig base;
 };
 
-bool ReadDeviceSpec(const nlohmann::json& value, DeviceSpec& described_device, ConfigError& error);
+bool ReadDescribedDevice(const nlohmann::json& value, DescribedDevice& described_device, ConfigError& error);
 
 // Device `index` of `count` made from one described_device; a device listed on its own is index 0 of 1.
 struct Numbering {
@@ -32,6 +32,6 @@ struct Numbering {
 
 // Fills in the identity: the RMP address, MAC and IP move up by the index; given serial numbers
 // and station names end in the index, zero-padded to the width of the largest one.
-bool Realise(const DeviceSpec& described_device, Numbering numbering, DeviceConfig& device, ConfigError& error);
+bool Realise(const DescribedDevice& described_device, Numbering numbering, DeviceConfig& device, ConfigError& error);
 
 }  // namespace peer

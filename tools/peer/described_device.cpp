@@ -1,5 +1,5 @@
 // Reading one device of the devices file, and turning it into the configuration of a device.
-#include "peer/device_spec.h"
+#include "peer/described_device.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +16,7 @@ using nlohmann::json;
 
 constexpr std::uint32_t kHighestDeviceAddress = kEveryone - 1;
 
-bool ReadRmpAddress(const json& value, DeviceSpec& described_device, ConfigError& error) {
+bool ReadRmpAddress(const json& value, DescribedDevice& described_device, ConfigError& error) {
   std::uint32_t address = 0;
   const bool read = value.is_string()
                         ? ReadDottedQuad(value, address, error)
@@ -35,7 +35,7 @@ int HexDigit(char c) {
   return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
-bool ReadMac(const json& value, DeviceSpec& described_device, ConfigError& error) {
+bool ReadMac(const json& value, DescribedDevice& described_device, ConfigError& error) {
   constexpr std::string_view kExpected = "expected a MAC address such as \"00:11:22:33:44:55\"";
   if (!value.is_string()) return Fail(error, std::string(kExpected));
   const std::string& text = value.get_ref<const std::string&>();
@@ -52,7 +52,7 @@ bool ReadMac(const json& value, DeviceSpec& described_device, ConfigError& error
   return true;
 }
 
-bool ReadWords(const json& value, DeviceSpec& described_device, ConfigError& error) {
+bool ReadWords(const json& value, DescribedDevice& described_device, ConfigError& error) {
   if (!value.is_array() || value.size() != kPollWordCount)
     return Fail(error, "expected 18 integers");
   for (std::size_t i = 0; i < kPollWordCount; ++i) {
@@ -64,7 +64,7 @@ bool ReadWords(const json& value, DeviceSpec& described_device, ConfigError& err
   return true;
 }
 
-bool ReadReplyForm(const json& value, DeviceSpec& described_device, ConfigError& error) {
+bool ReadReplyForm(const json& value, DescribedDevice& described_device, ConfigError& error) {
   std::uint16_t form = 0;
   if (!ReadIntegerAs(value, form, error) ||
       (form != static_cast<std::uint16_t>(ReplyForm::short_form) &&
@@ -87,27 +87,27 @@ constexpr std::array<FieldRule<ProductComponent>, 5> kProductRules = {{
     {"options", ReadComponentWord<&ProductComponent::options>},
 }};
 
-bool ReadSerial(const json& value, DeviceSpec& described_device, ConfigError& error) {
+bool ReadSerial(const json& value, DescribedDevice& described_device, ConfigError& error) {
   return ReadText(value, kSerialWidth, described_device.serial.emplace(), error);
 }
 
-bool ReadIp(const json& value, DeviceSpec& described_device, ConfigError& error) {
+bool ReadIp(const json& value, DescribedDevice& described_device, ConfigError& error) {
   return ReadDottedQuad(value, described_device.ip.emplace(), error);
 }
 
-bool ReadStation(const json& value, DeviceSpec& described_device, ConfigError& error) {
+bool ReadStation(const json& value, DescribedDevice& described_device, ConfigError& error) {
   return ReadText(value, kStationWidth, described_device.station.emplace(), error);
 }
 
-bool ReadProduct(const json& value, DeviceSpec& described_device, ConfigError& error) {
+bool ReadProduct(const json& value, DescribedDevice& described_device, ConfigError& error) {
   return ReadFields<ProductComponent>(value, kProductRules, described_device.base.product, error);
 }
 
-bool ReadDeviceFaults(const json& value, DeviceSpec& described_device, ConfigError& error) {
+bool ReadDeviceFaults(const json& value, DescribedDevice& described_device, ConfigError& error) {
   return ReadFaults(value, described_device.base.faults, error);
 }
 
-constexpr std::array<FieldRule<DeviceSpec>, 9> kDeviceRules = {{
+constexpr std::array<FieldRule<DescribedDevice>, 9> kDeviceRules = {{
     {"rmp_address", ReadRmpAddress},
     {"serial", ReadSerial},
     {"mac", ReadMac},
@@ -163,7 +163,7 @@ bool AddWithin(std::uint32_t base, std::uint32_t amount, std::uint32_t highest,
 
 }  // namespace
 
-bool ReadDeviceSpec(const json& value, DeviceSpec& described_device, ConfigError& error) {
+bool ReadDescribedDevice(const json& value, DescribedDevice& described_device, ConfigError& error) {
   if (!value.is_object()) return Fail(error, "expected an object");
   // The command content has rules of its own; its keys go to them, all others to the device's.
   json identity = json::object();
@@ -174,7 +174,7 @@ bool ReadDeviceSpec(const json& value, DeviceSpec& described_device, ConfigError
     (is_content ? held : identity)[key] = field;
   }
   DeviceContent content;
-  if (!ReadFields<DeviceSpec>(identity, kDeviceRules, described_device, error) ||
+  if (!ReadFields<DescribedDevice>(identity, kDeviceRules, described_device, error) ||
       !ReadFields<DeviceContent>(held, ContentRules(), content, error))
     return false;
   described_device.base.content = std::make_shared<const DeviceContent>(std::move(content));
@@ -185,7 +185,7 @@ bool ReadDeviceSpec(const json& value, DeviceSpec& described_device, ConfigError
   return true;
 }
 
-bool Realise(const DeviceSpec& described_device, Numbering numbering, DeviceConfig& device,
+bool Realise(const DescribedDevice& described_device, Numbering numbering, DeviceConfig& device,
              ConfigError& error) {
   device = described_device.base;
   if (!AddWithin(*described_device.rmp_address, numbering.index, kHighestDeviceAddress, device.rmp_address)) {

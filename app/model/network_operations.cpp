@@ -1,0 +1,37 @@
+// The network operations and what a stored one shows.
+#include "network_operations.h"
+
+#include <array>
+
+#include "row_text.h"
+
+namespace {
+
+constexpr std::array<Choice, 3> vaskel_operation_choices{
+    {{"802.11 Client", "ess"}, {"Pseudo Ad-hoc", "ibss"}, {"Ap", "ap"}}};
+
+const Choice& AccessPointChoice(const NetworkOperations& operations) {
+  return operations.words.choices.back();
+}
+
+}  // namespace
+
+const NetworkOperations vaskel_network_operations{{vaskel_operation_choices, 0},
+                                                  ChannelShownBy::stored_word};
+
+std::span<const Choice> OfferedOperations(const NetworkOperations& operations, bool access_point) {
+  const std::span<const Choice> all = operations.words.choices;
+  return access_point ? all : all.first(all.size() - 1);
+}
+
+bool ChannelShownFor(int selection) { return selection > 0; }
+
+ShownOperation ShowOperation(const NetworkOperations& operations, const quor_config& row,
+                             std::size_t offered, int current) {
+  const int choice = ShownChoice(operations.words, row, current);
+  const int selection = IsSelection(choice, offered) ? choice : current;
+  const int channel_by =
+      operations.channel_shown_by == ChannelShownBy::stored_word ? choice : selection;
+  return {selection, RowValue(row) != AccessPointChoice(operations).word,
+          ChannelShownFor(channel_by)};
+}

@@ -1,0 +1,287 @@
+// The "Zephrin" radio pages without a device: rows of the test's own shown in the controls and
+// stored back, the timeout row that follows the radio mode, the pair of transmit-rate boxes, and
+// the checks with their messages; also the pages as they are before the first show.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "gui_harness.h"
+#include "notebook_tabs.h"
+#include "radio_pages_fixture.h"
+#include "user_actions.h"
+#include "zephrin_notebook.h"
+
+namespace guitest {
+namespace {
+
+using Row = ZephrinNotebook::Row;
+
+constexpr int kStation = 0;
+constexpr int kMicroAp = 1;
+constexpr int kRoaming = 2;
+
+// What a device of the type holds from the factory, but for a transmit rate that passes the check.
+const char* const factory_rows[] = {"ANY", "Front desk", "builtin", "station",
+                                    "10",  "no",         "1 2",     "yes"};
+
+class ZephrinPagesTest : public RadioPagesTest<ZephrinNotebook> {
+ protected:
+  ZephrinPagesTest() : RadioPagesTest(factory_rows) { Build(); }
+
+  bool TimeoutShown() const {
+    EXPECT_EQ(radio_->TimeoutLabel()->IsShown(), radio_->TimeoutField()->IsShown());
+    EXPECT_EQ(radio_->MinutesLabel()->IsShown(), radio_->TimeoutField()->IsShown());
+    return radio_->TimeoutField()->IsShown();
+  }
+  std::vector<std::string> Rates() const { return radio_->TransmitRates().Texts(); }
+  void PickRates(int first, int second) {
+    radio_->TransmitRates().Box(0)->SetSelection(first);
+    radio_->TransmitRates().Box(1)->SetSelection(second);
+  }
+};
+
+TEST_F(ZephrinPagesTest, BasicAndAdvancedHoldTheirControlsAllShownAndEnabledUntilTheFirstShow) {
+  EXPECT_EQ(TabTitles(*radio_), (std::vector<std::string>{"Basic", "Advanced"}));
+  EXPECT_EQ(radio_->RadioModeBox()->GetLabel(), "Radio mode");
+  EXPECT_EQ(Entries(*radio_->RadioModeBox()),
+            (std::vector<std::string>{"Station", "Micro AP", "Int'l Roaming"}));
+  EXPECT_EQ(radio_->DsmuBox()->GetLabel(), "dsmu : ");
+  EXPECT_EQ(Entries(*radio_->DsmuBox()), (std::vector<std::string>{"no", "yes"}));
+  EXPECT_EQ(radio_->AntennaDiversity().Box()->GetLabel(), "Antenna diversity");
+  for (std::size_t box = 0; box < 2; ++box) {
+    const wxComboBox& rates = *radio_->TransmitRates().Box(box);
+    EXPECT_EQ(Entries(rates), (std::vector<std::string>{"none", "1", "2"}));
+    EXPECT_TRUE(rates.HasFlag(wxCB_READONLY));
+  }
+  EXPECT_EQ(Rates(), (std::vector<std::string>{"", ""}));
+  std::vector<std::string> labels;
+  for (const wxPanel* page : {radio_->BasicPage(), radio_->AdvancedPage()})
+    for (const wxWindow* child : page->GetChildren())
+      if (const auto* label = dynamic_cast<const wxStaticText*>(child))
+        labels.push_back(label->GetLabel().utf8_string());
+  EXPECT_EQ(labels, (std::vector<std::string>{"ESSID :", "Station name :",
+                                              "International timeout :", " mn",
+                                              "Transmit rate : "}));
+  for (const wxWindow* control : std::initializer_list<const wxWindow*>{
+           radio_->NetworkName().Field(), radio_->NetworkName().AnyBox(),
+           radio_->StationName().Field(), radio_->RadioModeBox(), radio_->TimeoutLabel(),
+           radio_->TimeoutField(), radio_->MinutesLabel(), radio_->MacAddress().ModeBox(),
+           radio_->MacAddress().Label(), radio_->MacAddress().Field(), radio_->DsmuBox(),
+           radio_->AntennaDiversity().Box(), radio_->TransmitRates().Box(0),
+           radio_->TransmitRates().Box(1)}) {
+    EXPECT_TRUE(control->IsShown());
+    EXPECT_TRUE(control->IsEnabled());
+  }
+}
+
+TEST_F(ZephrinPagesTest, TheStationNameIsKeptOffTheEdgeByItsOwnBorder) {
+  const wxSizerItem* item =
+      radio_->BasicPage()->GetSizer()->GetItem(radio_->StationName().Field(), true);
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->GetFlag() & wxLEFT);
+  EXPECT_EQ(item->GetBorder(), 30);
+  // The field is the first item of its row: no spacer before it.
+  wxSizer* row = radio_->StationName().Field()->GetContainingSizer();
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->GetItem(std::size_t{0})->GetWindow(), radio_->StationName().Field());
+}
+
+TEST_F(ZephrinPagesTest, BeforeTheFirstShowTheEmptyRateBoxesStoreOneBlankAndAreTheSame) {
+  radio_->SetConfigFromDisplay(window_, 1);
+  const char* const stored[] = {"", "", "detect save", "station", "", "no", " ", "no"};
+  for (std::size_t row = 0; row < 8; ++row)
+    EXPECT_EQ(FakeConfigRows::Value(window_.radio_scratch[row]), stored[row]) << row;
+  bool valid = true;
+  EXPECT_EQ(Errors(&valid),
+            "Error in NETWORK NAME :\n\tThe name field is empty.\n"
+            "Error in TRANSMIT RATE :\n\tValues cannot be the same\n");
+  EXPECT_FALSE(valid);
+}
+
+TEST_F(ZephrinPagesTest, TheRadioModeSelectsItsChoiceAndTheTimeoutRowFollowsIt) {
+  const struct {
+    const char* before;  // shown first
+    const char* stored;
+    int selection;
+    bool timeout_shown;
+    const char* stored_back;
+  } cases[] = {
+      {"international roaming", "station", kStation, false, "station"},
+      {"international roaming", "microap", kMicroAp, false, "microap"},
+      {"station", "international roaming", kRoaming, true, "international roaming"},
+      {"station", "Station", kRoaming, true, "international roaming"},
+      {"microap", "", kRoaming, true, "international roaming"},
+      {"station", "roaming", kRoaming, true, "international roaming"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " then \"" + c.stored + '"');
+    ShownAndStored(Row::kRadioModeRow, c.before);
+    EXPECT_EQ(ShownAndStored(Row::kRadioModeRow, c.stored), c.stored_back);
+    EXPECT_EQ(radio_->RadioModeBox()->GetSelection(), c.selection);
+    EXPECT_EQ(TimeoutShown(), c.timeout_shown);
+  }
+}
+
+TEST_F(ZephrinPagesTest, PickingARadioModeByHandShowsTheTimeoutRowForRoamingOnly) {
+  radio_->ShowConfig(window_);
+  EXPECT_FALSE(TimeoutShown());
+  for (int mode : {kRoaming, kMicroAp, kRoaming, kStation}) {
+    Pick(*radio_->RadioModeBox(), mode);
+    EXPECT_EQ(TimeoutShown(), mode == kRoaming) << mode;
+  }
+  EXPECT_EQ(Stored(Row::kRadioModeRow), "station");
+}
+
+TEST_F(ZephrinPagesTest, TheTimeoutIsShownAndStoredAsItIsAndCheckedForRoamingOnly) {
+  EXPECT_EQ(ShownAndStored(Row::kInternationalTimeoutRow, "1k"), "1k");
+  EXPECT_EQ(Text(radio_->TimeoutField()), "1k");
+  // Under "Station" the hidden field is not checked, and still stored.
+  ASSERT_FALSE(TimeoutShown());
+  EXPECT_EQ(Errors(), "");
+  Pick(*radio_->RadioModeBox(), kRoaming);
+  const struct {
+    const char* typed;
+    const char* reason;  // none: it passes
+  } cases[] = {
+      {"30", nullptr},       {"1j", nullptr},
+      {" 7", nullptr},       {"", nullptr},
+      {"999999", nullptr},   {"1k", "invalid character \n"},
+      {"5 ", "invalid character \n"}, {"-5", "invalid characters \n"},
+      {"+5", "invalid characters \n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE('"' + std::string(c.typed) + '"');
+    radio_->TimeoutField()->ChangeValue(c.typed);
+    bool valid = false;
+    EXPECT_EQ(Errors(&valid),
+              c.reason ? std::string("Error in INTERNATIONAL TIMEOUT :\n\t") + c.reason : "");
+    EXPECT_EQ(valid, c.reason == nullptr);
+    EXPECT_EQ(Stored(Row::kInternationalTimeoutRow), c.typed);
+  }
+}
+
+TEST_F(ZephrinPagesTest, DsmuOtherThanNoShowsYesAndOnlyYesTicksAntennaDiversity) {
+  const struct {
+    const char* stored;
+    int selection;
+    const char* stored_back;
+  } dsmu[] = {{"no", 0, "no"}, {"yes", 1, "yes"}, {"No", 1, "yes"}, {"", 1, "yes"}};
+  for (const auto& c : dsmu) {
+    SCOPED_TRACE('"' + std::string(c.stored) + '"');
+    EXPECT_EQ(ShownAndStored(Row::kDsmuRow, c.stored), c.stored_back);
+    EXPECT_EQ(radio_->DsmuBox()->GetSelection(), c.selection);
+  }
+  const struct {
+    const char* stored;
+    bool ticked;
+    const char* stored_back;
+  } diversity[] = {{"yes", true, "yes"}, {"no", false, "no"}, {"YES", false, "no"},
+                   {"", false, "no"}};
+  for (const auto& c : diversity) {
+    SCOPED_TRACE('"' + std::string(c.stored) + '"');
+    ShownAndStored(Row::kAntennaDiversityRow, "yes");
+    EXPECT_EQ(ShownAndStored(Row::kAntennaDiversityRow, c.stored), c.stored_back);
+    EXPECT_EQ(radio_->AntennaDiversity().Box()->GetValue(), c.ticked);
+  }
+}
+
+TEST_F(ZephrinPagesTest, TheTransmitRateShowsTheNumbersItHoldsAndIsStoredBackFromTheBoxes) {
+  const struct {
+    const char* stored;
+    std::vector<std::string> shown;  // after "1 2" was shown
+    const char* stored_back;
+  } cases[] = {
+      {"1 2", {"1", "2"}, "1 2"},
+      {"2", {"2", "none"}, "2"},
+      {"0x2 01", {"2", "1"}, "2 1"},
+      {"1,2", {"1", "none"}, "1"},
+      // No rate of the boxes: the first box keeps what it showed.
+      {"5", {"1", "none"}, "1"},
+      {"none", {"none", "none"}, ""},
+      {"", {"none", "none"}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE('"' + std::string(c.stored) + '"');
+    ShownAndStored(Row::kTransmitRateRow, "1 2");
+    EXPECT_EQ(ShownAndStored(Row::kTransmitRateRow, c.stored), c.stored_back);
+    EXPECT_EQ(Rates(), c.shown);
+  }
+}
+
+TEST_F(ZephrinPagesTest, TheRateBoxesMustDifferAndAreStoredAsTheyStandWithoutTheCheck) {
+  radio_->ShowConfig(window_);
+  const char heading[] = "Error in TRANSMIT RATE :\n\t";
+  const struct {
+    int first;
+    int second;
+    const char* reason;  // none: they pass
+    const char* stored;
+  } cases[] = {
+      {0, 2, nullptr, "2"},
+      {2, 1, nullptr, "2 1"},
+      {1, 0, nullptr, "1"},
+      {1, 1, "Values cannot be the same\n", "1 1"},
+      {0, 0, "You have to set a non null value\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + ", " + std::to_string(c.second));
+    PickRates(c.first, c.second);
+    bool valid = false;
+    EXPECT_EQ(Errors(&valid), c.reason ? heading + std::string(c.reason) : "");
+    EXPECT_EQ(valid, c.reason == nullptr);
+    EXPECT_EQ(Stored(Row::kTransmitRateRow), c.stored);
+  }
+  // What "none" and "2" stored is shown again as "2" and "none".
+  PickRates(0, 2);
+  radio_->SetConfigFromDisplay(window_, 0);
+  radio_->ShowConfig(window_);
+  EXPECT_EQ(Rates(), (std::vector<std::string>{"2", "none"}));
+}
+
+TEST_F(ZephrinPagesTest, TheFourChecksGiveTheirMessagesInOrder) {
+  Set(Row::kEssidRow, "");
+  Set(Row::kRadioModeRow, "international roaming");
+  Set(Row::kInternationalTimeoutRow, "-5");
+  Set(Row::kMacAddressRow, "manual");
+  Set(Row::kTransmitRateRow, "2 2");
+  radio_->ShowConfig(window_);
+  radio_->MacAddress().Field()->ChangeValue("00a0f812345g");
+  bool valid = true;
+  EXPECT_EQ(Errors(&valid),
+            "Error in NETWORK NAME :\n\tThe name field is empty.\n"
+            "Error in INTERNATIONAL TIMEOUT :\n\tinvalid characters \n"
+            "Error in MANUAL MAC ADDRESS :\n\tinvalid character \n"
+            "Error in TRANSMIT RATE :\n\tValues cannot be the same\n");
+  EXPECT_FALSE(valid);
+  // The station name, radio mode, dsmu and antenna diversity are never checked.
+  radio_->NetworkName().Field()->ChangeValue("Office");
+  radio_->TimeoutField()->ChangeValue("1j");
+  radio_->MacAddress().Field()->ChangeValue("00a0f8123456");
+  PickRates(2, 0);
+  radio_->StationName().Field()->ChangeValue("");
+  EXPECT_EQ(Errors(&valid), "");
+  EXPECT_TRUE(valid);
+}
+
+TEST_F(ZephrinPagesTest, TheFactoryRowsAreStoredBackAsTheyWereAndNothingChangesAfterAWrite) {
+  radio_->ShowConfig(window_);
+  radio_->PostGlobalUpdateActions();
+  radio_->SetConfigFromDisplay(window_, 1);
+  for (std::size_t row = 0; row < 8; ++row) {
+    EXPECT_EQ(FakeConfigRows::Value(window_.radio_scratch[row]), factory_rows[row]) << row;
+    EXPECT_EQ(FakeConfigRows::Value(window_.radio[row]), factory_rows[row]) << row;
+  }
+  EXPECT_EQ(Errors(), "");
+}
+
+}  // namespace
+}  // namespace guitest
