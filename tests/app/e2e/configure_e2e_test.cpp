@@ -250,10 +250,9 @@ TEST_F(ConfigureProgram, ASavedFileEditedAndLoadedIsWrittenToTheDeviceWithoutARe
 
   // "Load Configuration", the second item; the path typed into the dialog's location field.
   ASSERT_TRUE(PickMenuItem(*window, 1));
-  const std::optional<std::string> load =
-      WaitForWindow(kWindowClass, "Read Configuration File", 20s);
-  ASSERT_TRUE(load) << "no open dialog";
-  ASSERT_TRUE(ChooseTypedPath(*load, edited_path.string(), "e2e-load-configuration-dialog"));
+  ASSERT_TRUE(ChooseTypedPath("Read Configuration File", edited_path.string(),
+                              "e2e-load-configuration-dialog"))
+      << "no open dialog that took the path";
   const auto loaded_rows_written = [&](const auto&) {
     return Requests(peer, kWriteConfigCommand).size() >= kWritesWithKeys;
   };

@@ -124,11 +124,19 @@ bool ConfigureProgram::PickMenuItem(const std::string& window, int position) {
   return TypeKeys(window, keys);
 }
 
-bool ConfigureProgram::ChooseTypedPath(const std::string& chooser, const std::string& path,
+bool ConfigureProgram::ChooseTypedPath(const std::string& title, const std::string& path,
                                        const std::string& screenshot) {
-  if (!TypeKeys(chooser, {"ctrl+l"}) || !TypeText(chooser, path)) return false;
+  const std::optional<std::string> chooser = WaitForWindow(kWindowClass, title, 20s);
+  if (!chooser || !TypeKeys(*chooser, {"ctrl+l"}) || !TypeText(*chooser, path)) return false;
   if (!screenshot.empty() && SaveScreenshot(SCREENSHOT_DIR, screenshot).empty()) return false;
-  return TypeKeys(chooser, {"Return"});
+  // The location field drops a Return that comes while it is still busy with the typed path (it
+  // loads the path's folder and completes the name), and the chooser stays with the path typed:
+  // Return is pressed again while it stays.
+  for (int tries = 0; tries < 3; ++tries) {
+    if (!WindowShown(kWindowClass, title) || !TypeKeys(*chooser, {"Return"})) return false;
+    if (WaitUntilGone(kWindowClass, title, 5s)) return true;
+  }
+  return false;
 }
 
 bool ConfigureProgram::AnswerPassword(const std::string& password, const std::string& screenshot) {

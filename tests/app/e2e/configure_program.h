@@ -66,9 +66,10 @@ class ConfigureProgram : public testing::Test {
   // Opens the window's first menu from the keyboard and, once it is shown (with no item
   // highlighted), picks its item at `position`, counted from 0.
   static bool PickMenuItem(const std::string& window, int position);
-  // Types `path` into the shown file chooser's location field and chooses it with Return, after
-  // a picture of the chooser saved as `screenshot` when one is named; false when a step failed.
-  static bool ChooseTypedPath(const std::string& chooser, const std::string& path,
+  // Waits for the file chooser titled `title`, types `path` into its location field and chooses
+  // it with Return, after a picture of the chooser saved as `screenshot` when one is named;
+  // false when a step failed or the chooser stayed.
+  static bool ChooseTypedPath(const std::string& title, const std::string& path,
                               const std::string& screenshot = "");
   // Types `password` into the shown password dialog and presses Enter, which is Ok.
   static bool AnswerPassword(const std::string& password, const std::string& screenshot = "");

@@ -38,10 +38,7 @@ class FirmwareProgram : public ConfigureProgram {
   // the file chooser.
   static bool UpdateFirmware(const std::string& window, const std::string& path,
                              const std::string& screenshot = "") {
-    if (!PickMenuItem(window, 5)) return false;
-    const std::optional<std::string> chooser =
-        WaitForWindow(kWindowClass, "Choose a Firmware File", 20s);
-    return chooser && ChooseTypedPath(*chooser, path, screenshot);
+    return PickMenuItem(window, 5) && ChooseTypedPath("Choose a Firmware File", path, screenshot);
   }
   // A click on the first row gives the list the focus; Scan is the next stop.
   static bool PressScan(const std::string& list) {
