@@ -43,6 +43,7 @@ class LogViewer : public wxFrame, public MessageLog {
 
   void ShowLog(bool show);
   void PutLogInField();
+  void ForgetShownPrefix();
   void ShowAndRaise();
   void SetTitleSuffix(const char* suffix);
   void ShowDeviceText(const DeviceText& text);
@@ -59,4 +60,6 @@ class LogViewer : public wxFrame, public MessageLog {
   // the log at all: the show step then puts in only what changed, so that a long update's
   // progress lines do not cost the whole log each.
   std::optional<std::size_t> shown_log_prefix_;
+  // What the field shows after that prefix: the field holds the log's prefix and then these.
+  wxString shown_past_prefix_;
 };
