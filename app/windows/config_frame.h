@@ -8,7 +8,9 @@
 
 #include <wx/weakref.h>
 
+#include "component.h"
 #include "config_rows.h"
+#include "discovery.h"
 #include "encrypt_config.h"
 #include "listed_device.h"
 #include "log_viewer.h"
@@ -21,6 +23,7 @@
 
 class QuorvelNotebook;
 class UnitListWindow;
+struct rmu_file;
 class wxButton;
 class wxPanel;
 
@@ -95,7 +98,12 @@ class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
   // Asks once and keeps at most the first 12 characters; false on Cancel.
   bool AskForPassword();
   void ResetToDefault();
+  // Updates the device's firmware from the release file or QD image file at `path`, the way the
+  // device takes, reporting every step in the message log. One update runs at a time in the
+  // utility: a second start while one runs does nothing.
   void UploadFirmware(const wxString& path);
+  void UploadRQNFirmware(const wxString& path);
+  void Upload68KFirmware(const wxString& path);
 
   // Offered to callers that nothing in the utility has yet.
   bool IsUnlocked();
@@ -114,6 +122,7 @@ class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
  private:
   struct MenuCommand;
   struct RowTransfer;
+  class UpdateRun;
   static const MenuCommand menu_commands_[];
   static const RowTransfer read_transfer_, write_transfer_;
   static void SetUpScratchRows();
@@ -130,6 +139,18 @@ class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
   void UpdateFirmwareCommand();
   void HideWindows();
   void DisplayHelp();
+
+  // A device request through the index of the moment, or QUOR_EXCHANGE_FAILED without sending
+  // when the index no longer names the device.
+  template <class Request>
+  std::uint8_t ToDevice(Request request) const {
+    return NamesItsDevice() ? request(GetIndex()) : QUOR_EXCHANGE_FAILED;
+  }
+  bool SendListedComponents(rmu_file& file);
+  bool SendComponent(rmu_file& file, const component& comp, int number, std::uint32_t& total);
+  bool SendRecords(rmu_file& file, const component& comp, std::uint32_t& total);
+  void RestartUpdatedUnit();
+  bool FlashQDImage();
 
   static quor_config* static_unit_config;
 

@@ -72,8 +72,8 @@ LogViewer::LogViewer(UnitWindow& window)
 
 void LogViewer::SetLog(const std::optional<wxString>& text, bool show) {
   if (text) {
+    ForgetShownPrefix();
     log_ = *text;
-    if (shown_log_prefix_) shown_log_prefix_ = 0;
   }
   ShowLog(show);
 }
@@ -85,8 +85,8 @@ void LogViewer::AppendText(const std::optional<wxString>& text, bool show) {
 
 void LogViewer::PrependText(const std::optional<wxString>& text, bool show) {
   if (text) {
+    ForgetShownPrefix();
     log_.insert(0, *text);
-    if (shown_log_prefix_) shown_log_prefix_ = 0;
   }
   ShowLog(show);
 }
@@ -95,6 +95,7 @@ void LogViewer::SetText(const std::optional<wxString>& text, bool show) {
   if (text) {
     text_->ChangeValue(*text);
     shown_log_prefix_.reset();
+    shown_past_prefix_.clear();
   }
   if (show) ShowAndRaise();
 }
@@ -102,8 +103,19 @@ void LogViewer::SetText(const std::optional<wxString>& text, bool show) {
 void LogViewer::Backspace(int n) {
   if (n <= 0) return;
   const auto removed = std::min(log_.length(), static_cast<std::size_t>(n));
-  log_.erase(log_.length() - removed);
-  if (shown_log_prefix_) shown_log_prefix_ = std::min(*shown_log_prefix_, log_.length());
+  const std::size_t kept = log_.length() - removed;
+  if (shown_log_prefix_ && *shown_log_prefix_ > kept) {
+    shown_past_prefix_.insert(0, log_.Mid(kept, *shown_log_prefix_ - kept));
+    shown_log_prefix_ = kept;
+  }
+  log_.erase(kept);
+}
+
+// The whole log is about to change: what the field shows is all past the prefix.
+void LogViewer::ForgetShownPrefix() {
+  if (!shown_log_prefix_) return;
+  shown_past_prefix_.insert(0, log_.Left(*shown_log_prefix_));
+  shown_log_prefix_ = 0;
 }
 
 void LogViewer::OnCloseWindow(wxCloseEvent&) { Hide(); }
@@ -114,22 +126,48 @@ void LogViewer::MenuBarProcessEvent(wxCommandEvent& event) {
     if (command.id == event.GetId()) (this->*command.action)();
 }
 
-// The show step: the whole log into the field, then the window to the front.
+// The show step: the log into the field, then the window to the front.
 void LogViewer::ShowLog(bool show) {
   if (!show) return;
-  if (shown_log_prefix_) {
-    const auto prefix = static_cast<long>(*shown_log_prefix_);
-    text_->Replace(prefix, text_->GetLastPosition(), log_.Mid(*shown_log_prefix_));
-  } else {
-    text_->ChangeValue(log_);
-  }
-  shown_log_prefix_ = log_.length();
+  PutLogInField();
   ShowAndRaise();
 }
 
+// Only what changed since the field last showed the log is replaced, at its end: a progress
+// line of a firmware update, many a second, then changes the last characters, and the toolkit
+// lays out and draws that one line again instead of the whole field; a log that grows costs each
+// line the same, since only the characters past what the field still shows as the log has
+// them are compared. The text goes in at the cursor, which is kept at the end with nothing selected
+// (a click in the field may have moved it), so that the newest line stays in view.
+void LogViewer::PutLogInField() {
+  if (!shown_log_prefix_) {
+    text_->ChangeValue(log_);
+    text_->SetInsertionPointEnd();
+    shown_log_prefix_ = log_.length();
+    return;
+  }
+  // What the field shows past that prefix is compared with the log too: most progress lines
+  // take two characters off and put the same two back, which changes nothing on the screen.
+  const std::size_t prefix = *shown_log_prefix_;
+  const std::size_t shown = prefix + shown_past_prefix_.length();
+  std::size_t same = prefix;
+  while (same < shown && same < log_.length() && shown_past_prefix_[same - prefix] == log_[same])
+    ++same;
+  shown_log_prefix_ = log_.length();
+  shown_past_prefix_.clear();
+  if (same == shown && same == log_.length()) return;
+  long from = 0, to = 0;
+  text_->GetSelection(&from, &to);
+  if (from != to || to != static_cast<long>(shown)) text_->SetInsertionPointEnd();
+  text_->Remove(static_cast<long>(same), static_cast<long>(shown));
+  text_->WriteText(log_.Mid(same));
+}
+
+// A window that has the focus is in front already; raising it again would cost the display a
+// round trip for every progress line of a firmware update.
 void LogViewer::ShowAndRaise() {
   Show();
-  Raise();
+  if (!IsActive()) Raise();
 }
 
 void LogViewer::SetTitleSuffix(const char* suffix) { SetTitle(window_.StationName() + suffix); }

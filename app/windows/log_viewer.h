@@ -2,6 +2,7 @@
 // and shows either that log or a text read from the device in one read-only text field.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include <wx/frame.h>
@@ -41,6 +42,8 @@ class LogViewer : public wxFrame, public MessageLog {
   static const DeviceText event_log_, association_log_, forward_table_;
 
   void ShowLog(bool show);
+  void PutLogInField();
+  void ForgetShownPrefix();
   void ShowAndRaise();
   void SetTitleSuffix(const char* suffix);
   void ShowDeviceText(const DeviceText& text);
@@ -57,4 +60,6 @@ class LogViewer : public wxFrame, public MessageLog {
   // the log at all: the show step then puts in only what changed, so that a long update's
   // progress lines do not cost the whole log each.
   std::optional<std::size_t> shown_log_prefix_;
+  // What the field shows after that prefix: the field holds the log's prefix and then these.
+  wxString shown_past_prefix_;
 };

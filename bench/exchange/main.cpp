@@ -13,6 +13,7 @@
 #include "config_codec.h"
 #include "device_commands.h"
 #include "discovery.h"
+#include "one_device.h"
 #include "peer_process.h"
 #include "plain_exchange.h"
 
@@ -30,13 +31,10 @@ double Median(std::vector<double> v) {
 int main(int argc, char** argv) {
   bench::RequireTestNetwork();
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 300;
-  if (QUOR_OpenCommunication() != 0) return 1;
   nlohmann::json devices = nlohmann::json::array();
   devices.push_back({{"rmp_address", "10.0.0.2"}});
   testsupport::PeerProcess peer(nlohmann::json{{"devices", devices}});
-  QUOR_ClearScan();
-  QUOR_Scan();
-  if (QUOR_GetScannedCount() != 1) return 1;
+  if (!bench::OpenTransportAndListOneDevice()) return 1;
 
   std::vector<quor_config> rows(20);
   for (std::size_t i = 0; i < rows.size(); ++i) {

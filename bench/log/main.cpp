@@ -21,6 +21,7 @@
 #include "discovery.h"
 #include "gui_bench.h"
 #include "log_viewer.h"
+#include "one_device.h"
 #include "peer_process.h"
 #include "progress_timing.h"
 #include "unit_window.h"
@@ -110,15 +111,7 @@ int Measure() {
   nlohmann::json devices = {{"devices", nlohmann::json::array()}};
   devices["devices"].push_back({{"rmp_address", "10.0.0.2"}});
   const testsupport::PeerProcess peer(devices);
-  if (QUOR_OpenCommunication() != 0) {
-    std::fprintf(stderr, "the transport did not open\n");
-    return 1;
-  }
-  QUOR_ClearScan();
-  if (QUOR_Scan() != 0 || QUOR_GetScannedCount() != 1) {
-    std::fprintf(stderr, "the peer's device was not found\n");
-    return 1;
-  }
+  if (!bench::OpenTransportAndListOneDevice()) return 1;
   const double exchange = TimeExchange();
   const LogTimes one_component = TimeLog(0);
   const LogTimes small_components = TimeLog(kSmallComponentRecords);

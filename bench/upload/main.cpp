@@ -14,10 +14,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "component_upload.h"
+#include "api_upload.h"
 #include "discovery.h"
 #include "exchange.h"
 #include "mrec.h"
+#include "one_device.h"
 #include "peer_process.h"
 #include "plain_exchange.h"
 
@@ -28,18 +29,8 @@ using Clock = std::chrono::steady_clock;
 constexpr std::uint32_t kDevice = 0x0A000002;  // 10.0.0.2
 constexpr double kGoal = 1.2;
 const int default_uploads[] = {1'000, 16'384};
-const component kImage{SW_COMP, 0, SW_COMP_302_MAIN, SW_COPT_MAIN_NONE, 2, 32, 0};
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
-
-mrec Record(std::uint32_t i) {
-  mrec rec;
-  rec.address = i * 1024;
-  rec.length = 1024;
-  for (std::size_t b = 0; b < rec.data.size(); ++b) rec.data[b] = static_cast<std::uint8_t>(b * 7 + i);
-  rec.checksum = mrec_sum(rec);
-  return rec;
-}
 
 // One component's records and the closing total that the device expects after them. A device
 // sums the records of a whole update, over all its components, and every upload here is one
@@ -51,8 +42,7 @@ struct Component {
 
 Component NextComponent(int records, std::uint32_t& update_total) {
   Component made;
-  for (int i = 0; i < records; ++i) {
-    const mrec rec = Record(static_cast<std::uint32_t>(i));
+  for (const mrec& rec : bench::BenchRecords(records)) {
     made.records.push_back(mrec_to_wire(rec));
     update_total += rec.checksum;
   }
@@ -71,7 +61,7 @@ std::vector<bench::PlainCommand> PlainUpload(const Component& upload) {
     commands.emplace_back(kDevice, command, request.data(), serial);
     serial += 2;
   };
-  add(81, comp_hton_comp(kImage));
+  add(81, comp_hton_comp(bench::BenchComponent()));
   for (const mrec_wire& wire : upload.records) add(82, wire);
   std::array<std::uint8_t, 4> total;
   bytes::put32(total, 0, upload.total);
@@ -86,16 +76,6 @@ double TimePlainUpload(const Component& upload) {
   const auto start = Clock::now();
   for (const bench::PlainCommand& command : commands)
     if (!plain.Run(command)) return -1;
-  return Seconds(start);
-}
-
-// Seconds of the product's upload to the listed device, or a negative value when it failed.
-double TimeProductUpload(const Component& upload) {
-  const auto start = Clock::now();
-  if (QUOR_StartComponentUpload(0, "", kImage) != 0) return -1;
-  for (const mrec_wire& wire : upload.records)
-    if (QUOR_UploadMREC(0, "", wire) != 0) return -1;
-  if (QUOR_FinishComponentUpload(0, "", upload.total) != 0) return -1;
   return Seconds(start);
 }
 
@@ -115,10 +95,9 @@ bool MeasureUpload(const testsupport::PeerProcess& peer, int records, std::uint3
   // every broadcast of it and leave them queued for the product's upload to skip.
   const double plain = TimePlainUpload(NextComponent(records, update_total));
   const Component upload = NextComponent(records, update_total);
-  if (QUOR_OpenCommunication() != 0) return false;
-  QUOR_ClearScan();
-  QUOR_Scan();
-  const double product = QUOR_GetScannedCount() == 1 ? TimeProductUpload(upload) : -1;
+  const double product = bench::OpenTransportAndListOneDevice()
+                             ? bench::TimeApiUpload(upload.records, upload.total)
+                             : -1;
   QUOR_CloseCommunication();
   if (plain < 0 || product < 0) {
     std::fprintf(stderr, "an upload of %d records failed (plain %.3f s, product %.3f s)\n",

@@ -16,84 +16,25 @@
 #include <thread>
 #include <vector>
 
+#include "configure_program.h"
 #include "desktop_session.h"
-#include "peer_process.h"
 #include "peer_radio_rows.h"
 #include "run_command.h"
-#include "scratch_dir.h"
 
 namespace guitest {
 namespace {
 
 using namespace std::chrono_literals;
 using nlohmann::json;
-using testsupport::ChildProcess;
 using testsupport::PeerProcess;
-
-const char list_title[] = "  Client Bridge List";
-const char window_class[] = "quorvel";
-const char password_title[] = "Password Input";
-// The toolkit names a menu's pop-up window after the program.
-const char menu_title[] = "quorvel";
-constexpr int kResetCommand = 0;
-constexpr int kReadConfigCommand = 16;
-constexpr int kWriteConfigCommand = 17;
-constexpr int kReadEventLogCommand = 28;
-constexpr int kRadioTypeCommand = 49;
-// The read of a window: three requests of unit rows, one of the encryption rows when the card
-// takes keys (the peer's default card does), one of the radio rows. A device with a password
-// refuses the encryption-level request made with the empty one, so its window reads no keys.
-constexpr std::size_t kReadsWithKeys = 5;
-// The unit rows in three requests, the card's six encryption rows, the radio rows.
-constexpr std::size_t kWritesWithKeys = 5;
-constexpr std::size_t kReadsWithoutKeys = 4;
-
-json OneDevice(json extra = json::object()) {
-  json device = {{"rmp_address", "10.0.0.5"}, {"serial", "SN-0005"}, {"ip", "10.0.0.5"},
-                 {"mac", "00:1a:2b:3c:4d:05"}, {"station", "Front desk"}};
-  device.update(extra);
-  return {{"devices", {device}}};
-}
-
-// The requests of `command` that the device received, as the journal decodes them.
-std::vector<json> Requests(const PeerProcess& peer, int command) {
-  std::vector<json> requests;
-  for (const json& line : peer.Received("data"))
-    if (line.contains("request") && line["request"].value("command", -1) == command)
-      requests.push_back(line["request"]);
-  return requests;
-}
-
-// The passwords of the requests of `command` that the device received.
-std::vector<std::string> Passwords(const PeerProcess& peer, int command) {
-  std::vector<std::string> passwords;
-  for (const json& request : Requests(peer, command))
-    passwords.push_back(request.value("password", "?"));
-  return passwords;
-}
-
-// The decoded requests that the device received, in order.
-std::vector<json> Requests(const PeerProcess& peer) {
-  std::vector<json> requests;
-  for (const json& line : peer.Received("data"))
-    if (line.contains("request")) requests.push_back(line["request"]);
-  return requests;
-}
-
-std::size_t CountOf(const PeerProcess& peer, int command) {
-  std::size_t count = 0;
-  for (const json& request : Requests(peer)) count += request.value("command", -1) == command;
-  return count;
-}
 
 // The values that the write requests carried, row by row, keyed by "interface/section/key".
 std::map<std::string, std::string> WrittenValues(const PeerProcess& peer) {
   std::map<std::string, std::string> values;
-  for (const json& request : Requests(peer))
-    if (request.value("command", -1) == kWriteConfigCommand)
-      for (const json& row : request.at("rows"))
-        values[row.value("interface", "") + "/" + row.value("section", "") + "/" +
-               row.value("key", "")] = row.value("value", "");
+  for (const json& request : Requests(peer, kWriteConfigCommand))
+    for (const json& row : request.at("rows"))
+      values[row.value("interface", "") + "/" + row.value("section", "") + "/" +
+             row.value("key", "")] = row.value("value", "");
   return values;
 }
 
@@ -115,102 +56,12 @@ std::string ReplaceOnce(std::string text, const std::string& from, const std::st
   return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
-// xdotool key names for the characters of `text` (letters and digits).
-std::vector<std::string> Keys(const std::string& text, std::vector<std::string> then) {
-  std::vector<std::string> keys;
-  for (char c : text) keys.emplace_back(1, c);
-  keys.insert(keys.end(), then.begin(), then.end());
-  return keys;
-}
-
-class ConfigureProgram : public testing::Test {
- protected:
-  // Starts the program and waits until its list window shows the scanned device.
-  std::string StartAndList() {
-    program_ = std::make_unique<ChildProcess>(std::vector<std::string>{
-        "env", "-C", cwd_.Path().string(), QUORVEL_BINARY});
-    // The window is shown once its first scan has ended.
-    const std::optional<std::string> list = WaitForWindow(window_class, list_title, 20s);
-    EXPECT_TRUE(list) << "no list window";
-    return list.value_or("");
-  }
-  // Clicks the first row of the list `times` times.
-  static bool ClickFirstRow(const std::string& list, int times) {
-    return RunCommand({"xdotool", "mousemove", "--window", list, "60", "38", "click", "--repeat",
-                       std::to_string(times), "--delay", "80", "1"})
-               .exit_status == 0;
-  }
-  static bool DoubleClickFirstRow(const std::string& list) { return ClickFirstRow(list, 2); }
-  // Opens the listed device's window with a double-click and answers it once the window has asked
-  // for its radio rows, the last it reads (every radio type has a station name).
-  std::optional<std::string> OpenAndRead(const PeerProcess& peer, const std::string& list) {
-    if (!DoubleClickFirstRow(list)) return std::nullopt;
-    const std::optional<std::string> window = WaitForWindow(window_class, "Front desk", 20s);
-    const auto radio_rows_read = [&](const auto&) {
-      for (const json& request : Requests(peer, kReadConfigCommand))
-        for (const json& row : request.value("rows", json::array()))
-          if (row.value("key", "") == "station name") return true;
-      return false;
-    };
-    if (!window || !peer.WaitFor(radio_rows_read, 10s)) return std::nullopt;
-    return window;
-  }
-  // Opens the listed device's window and presses "Update and Reset Unit" without an edit; once
-  // the device was restarted and the message log tells of the update (saved as `screenshot`),
-  // answers the rows of the last write, the radio rows.
-  std::vector<json> RadioRowsOfAnUpdateWithoutAnEdit(const PeerProcess& peer,
-                                                     const std::string& screenshot) {
-    const std::string list = StartAndList();
-    const std::optional<std::string> window = OpenAndRead(peer, list);
-    if (!window) {
-      ADD_FAILURE() << "no configuration window that read its rows";
-      return {};
-    }
-    // Opened, the window has its notebook in focus; "Update and Reset Unit" is the stop before it.
-    EXPECT_TRUE(TypeKeys(*window, {"shift+Tab", "space"}));
-    if (!peer.WaitFor([&](const auto&) { return !Requests(peer, kResetCommand).empty(); }, 20s)) {
-      ADD_FAILURE() << "the device was not restarted";
-      return {};
-    }
-    // The message log tells of the update once the list has scanned again.
-    EXPECT_TRUE(WaitForWindow(window_class, "Front desk    Message Log", 20s)) << "no message log";
-    EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, screenshot).empty());
-    const std::vector<json> writes = Requests(peer, kWriteConfigCommand);
-    if (writes.empty()) return {};
-    return WrittenRows(writes.back());
-  }
-  // Selects the first row with a click and presses Configure, the fourth stop after the list.
-  static bool SelectAndConfigure(const std::string& list) {
-    return ClickFirstRow(list, 1) && TypeKeys(list, {"Tab", "Tab", "Tab", "Tab", "space"});
-  }
-  // Opens the window's first menu from the keyboard and, once it is shown (with no item
-  // highlighted), picks its item at `position`, counted from 0.
-  static bool PickMenuItem(const std::string& window, int position) {
-    if (!TypeKeys(window, {"F10"})) return false;
-    if (!WaitForWindow(window_class, menu_title, 10s)) return false;
-    std::vector<std::string> keys(static_cast<std::size_t>(position) + 1, "Down");
-    keys.push_back("Return");
-    return TypeKeys(window, keys);
-  }
-  // Types `password` into the shown password dialog and presses Enter, which is Ok.
-  static bool AnswerPassword(const std::string& password, const std::string& screenshot = "") {
-    const std::optional<std::string> dialog = WaitForWindow(window_class, password_title, 20s);
-    if (!dialog) return false;
-    if (!TypeKeys(*dialog, Keys(password, {}))) return false;
-    if (!screenshot.empty()) SaveScreenshot(SCREENSHOT_DIR, screenshot);
-    return TypeKeys(*dialog, {"Return"});
-  }
-
-  ScratchDir cwd_;
-  std::unique_ptr<ChildProcess> program_;
-};
-
 TEST_F(ConfigureProgram, ADoubleClickOpensADeviceWithoutPasswordWithNoDialog) {
   const PeerProcess peer(OneDevice());
   const std::string list = StartAndList();
   ASSERT_TRUE(DoubleClickFirstRow(list));
-  ASSERT_TRUE(WaitForWindow(window_class, "Front desk", 20s)) << "no configuration window";
-  EXPECT_FALSE(WindowShown(window_class, password_title));
+  ASSERT_TRUE(WaitForWindow(kWindowClass, "Front desk", 20s)) << "no configuration window";
+  EXPECT_FALSE(WindowShown(kWindowClass, kPasswordTitle));
   EXPECT_EQ(Passwords(peer, kRadioTypeCommand), std::vector<std::string>{""});
   EXPECT_TRUE(peer.WaitFor(
       [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= kReadsWithKeys; },
@@ -223,12 +74,12 @@ TEST_F(ConfigureProgram, AWrongPasswordIsRefusedAndTheRightOneOpensTheWindow) {
   const std::string list = StartAndList();
   ASSERT_TRUE(SelectAndConfigure(list));
   ASSERT_TRUE(AnswerPassword("guess"));
-  const std::optional<std::string> refusal = WaitForWindow(window_class, "Password error", 20s);
+  const std::optional<std::string> refusal = WaitForWindow(kWindowClass, "Password error", 20s);
   ASSERT_TRUE(refusal) << "no refusal box";
   EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "e2e-password-refused").empty());
   ASSERT_TRUE(TypeKeys(*refusal, {"Return"}));
   ASSERT_TRUE(AnswerPassword("s3cret", "e2e-password-dialog"));
-  ASSERT_TRUE(WaitForWindow(window_class, "Front desk", 20s)) << "no configuration window";
+  ASSERT_TRUE(WaitForWindow(kWindowClass, "Front desk", 20s)) << "no configuration window";
   ASSERT_TRUE(peer.WaitFor(
       [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= kReadsWithoutKeys; },
       10s));
@@ -242,15 +93,15 @@ TEST_F(ConfigureProgram, CancelLeavesTheRowWithoutAWindowAndTheNextTryStartsEmpt
   const PeerProcess peer(OneDevice({{"password", "s3cret"}}));
   const std::string list = StartAndList();
   ASSERT_TRUE(SelectAndConfigure(list));
-  const std::optional<std::string> dialog = WaitForWindow(window_class, password_title, 20s);
+  const std::optional<std::string> dialog = WaitForWindow(kWindowClass, kPasswordTitle, 20s);
   ASSERT_TRUE(dialog);
   ASSERT_TRUE(TypeKeys(*dialog, {"Escape"}));  // Cancel
-  EXPECT_TRUE(WaitUntilGone(window_class, password_title, 10s));
-  EXPECT_FALSE(WindowShown(window_class, "Front desk"));
+  EXPECT_TRUE(WaitUntilGone(kWindowClass, kPasswordTitle, 10s));
+  EXPECT_FALSE(WindowShown(kWindowClass, "Front desk"));
   EXPECT_TRUE(Passwords(peer, kReadConfigCommand).empty());
   ASSERT_TRUE(SelectAndConfigure(list));
   ASSERT_TRUE(AnswerPassword("s3cret"));
-  ASSERT_TRUE(WaitForWindow(window_class, "Front desk", 20s));
+  ASSERT_TRUE(WaitForWindow(kWindowClass, "Front desk", 20s));
   EXPECT_EQ(Passwords(peer, kRadioTypeCommand), (std::vector<std::string>{"", "", "s3cret"}));
 }
 
@@ -258,11 +109,11 @@ TEST_F(ConfigureProgram, ARadioTypeInLowerCaseOpensTheUnknownWindowAfterTheWarni
   const PeerProcess peer(OneDevice({{"radio_type", "zephrin"}}));
   const std::string list = StartAndList();
   ASSERT_TRUE(SelectAndConfigure(list));
-  const std::optional<std::string> warning = WaitForWindow(window_class, "Unknown radio !", 20s);
+  const std::optional<std::string> warning = WaitForWindow(kWindowClass, "Unknown radio !", 20s);
   ASSERT_TRUE(warning) << "no warning";
   EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "e2e-unknown-radio-warning").empty());
   ASSERT_TRUE(TypeKeys(*warning, {"Return"}));
-  ASSERT_TRUE(WaitForWindow(window_class, "Front desk", 20s));
+  ASSERT_TRUE(WaitForWindow(kWindowClass, "Front desk", 20s));
   ASSERT_TRUE(peer.WaitFor(
       [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= 3; }, 10s));
   std::this_thread::sleep_for(500ms);
@@ -273,16 +124,16 @@ TEST_F(ConfigureProgram, AHiddenWindowIsRaisedAgainWithoutANewReading) {
   const PeerProcess peer(OneDevice());
   const std::string list = StartAndList();
   ASSERT_TRUE(SelectAndConfigure(list));
-  const std::optional<std::string> window = WaitForWindow(window_class, "Front desk", 20s);
+  const std::optional<std::string> window = WaitForWindow(kWindowClass, "Front desk", 20s);
   ASSERT_TRUE(window);
   ASSERT_TRUE(peer.WaitFor(
       [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= kReadsWithKeys; },
       10s));
   // The File menu's "Close", its last item, from the keyboard.
   ASSERT_TRUE(TypeKeys(*window, {"F10", "Up", "Return"}));
-  ASSERT_TRUE(WaitUntilGone(window_class, "Front desk", 10s));
+  ASSERT_TRUE(WaitUntilGone(kWindowClass, "Front desk", 10s));
   ASSERT_TRUE(SelectAndConfigure(list));
-  EXPECT_TRUE(WaitForWindow(window_class, "Front desk", 10s));
+  EXPECT_TRUE(WaitForWindow(kWindowClass, "Front desk", 10s));
   std::this_thread::sleep_for(500ms);
   EXPECT_EQ(Passwords(peer, kReadConfigCommand).size(), kReadsWithKeys);
   EXPECT_EQ(Passwords(peer, kRadioTypeCommand).size(), 1u);
@@ -300,7 +151,7 @@ TEST_P(ExitRightAfterOpening, AWindowOfTheRadioTypeAsksNothingAndEndsWithZero) {
   // The list still has the keyboard focus; Exit is the second stop after it.
   ASSERT_TRUE(TypeKeys(list, {"Tab", "Tab", "space"}));
   const int status = WaitForExit(*program_, 10s);
-  EXPECT_FALSE(WindowShown(window_class, "Non loaded changes.")) << "Exit asked about edits";
+  EXPECT_FALSE(WindowShown(kWindowClass, "Non loaded changes.")) << "Exit asked about edits";
   ASSERT_NE(status, -1) << "Exit did not end the program";
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -317,8 +168,8 @@ TEST_F(ConfigureProgram, OnALargeLanEndAndEnterOpenTheLastRowsDevice) {
   const std::string list = StartAndList();
   ASSERT_TRUE(ClickFirstRow(list, 1));
   ASSERT_TRUE(TypeKeys(list, {"End", "Return"}));
-  EXPECT_TRUE(WaitForWindow(window_class, "Bay 999", 20s)) << "no window for the last device";
-  EXPECT_FALSE(WindowShown(window_class, "Bay 000"));
+  EXPECT_TRUE(WaitForWindow(kWindowClass, "Bay 999", 20s)) << "no window for the last device";
+  EXPECT_FALSE(WindowShown(kWindowClass, "Bay 000"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -389,7 +240,7 @@ TEST_F(ConfigureProgram, ASavedFileEditedAndLoadedIsWrittenToTheDeviceWithoutARe
   const PeerProcess peer(OneDevice({{"event_log", "boot\nlink up\n"}}));
   const std::string list = StartAndList();
   ASSERT_TRUE(DoubleClickFirstRow(list));
-  const std::optional<std::string> window = WaitForWindow(window_class, "Front desk", 20s);
+  const std::optional<std::string> window = WaitForWindow(kWindowClass, "Front desk", 20s);
   ASSERT_TRUE(window) << "no configuration window";
   ASSERT_TRUE(peer.WaitFor(
       [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= kReadsWithKeys; },
@@ -398,7 +249,7 @@ TEST_F(ConfigureProgram, ASavedFileEditedAndLoadedIsWrittenToTheDeviceWithoutARe
   // "Save Configuration", the File menu's first item.
   ASSERT_TRUE(PickMenuItem(*window, 0));
   const std::optional<std::string> save =
-      WaitForWindow(window_class, "Save Configuration File", 20s);
+      WaitForWindow(kWindowClass, "Save Configuration File", 20s);
   ASSERT_TRUE(save) << "no save dialog";
   EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "e2e-save-configuration-dialog").empty());
   ASSERT_TRUE(TypeKeys(*save, {"Return"}));
@@ -408,7 +259,7 @@ TEST_F(ConfigureProgram, ASavedFileEditedAndLoadedIsWrittenToTheDeviceWithoutARe
             "******* This file was automatically generated. DO NOT EDIT ********\n\n"
             "Radio type=D\n[uart0][hardware][baud]=9600\n");
   EXPECT_NE(saved->find("\n------ Event log -----\n\nboot\nlink up\n\n"), std::string::npos);
-  EXPECT_EQ(CountOf(peer, kWriteConfigCommand), 0u);
+  EXPECT_EQ(Requests(peer, kWriteConfigCommand).size(), 0u);
 
   std::string edited =
       ReplaceOnce(*saved, "[lan0][ip][gateway]=0.0.0.0\n", "[lan0][ip][gateway]=10.0.0.1\n");
@@ -420,17 +271,13 @@ TEST_F(ConfigureProgram, ASavedFileEditedAndLoadedIsWrittenToTheDeviceWithoutARe
 
   // "Load Configuration", the second item; the path typed into the dialog's location field.
   ASSERT_TRUE(PickMenuItem(*window, 1));
-  const std::optional<std::string> load =
-      WaitForWindow(window_class, "Read Configuration File", 20s);
-  ASSERT_TRUE(load) << "no open dialog";
-  ASSERT_TRUE(TypeKeys(*load, {"ctrl+l"}));
-  ASSERT_TRUE(TypeText(*load, edited_path.string()));
-  EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "e2e-load-configuration-dialog").empty());
-  ASSERT_TRUE(TypeKeys(*load, {"Return"}));
-  ASSERT_TRUE(
-      peer.WaitFor(
-          [&](const auto&) { return CountOf(peer, kWriteConfigCommand) >= kWritesWithKeys; }, 20s))
-      << "the loaded rows were not written";
+  ASSERT_TRUE(ChooseTypedPath("Read Configuration File", edited_path.string(),
+                              "e2e-load-configuration-dialog"))
+      << "no open dialog that took the path";
+  const auto loaded_rows_written = [&](const auto&) {
+    return Requests(peer, kWriteConfigCommand).size() >= kWritesWithKeys;
+  };
+  ASSERT_TRUE(peer.WaitFor(loaded_rows_written, 20s)) << "the loaded rows were not written";
   const std::map<std::string, std::string> written = WrittenValues(peer);
   EXPECT_EQ(written.at("lan0/ip/gateway"), "10.0.0.1");
   EXPECT_EQ(written.at("lan0/hardware/network name"), "Lab 2");
@@ -439,11 +286,11 @@ TEST_F(ConfigureProgram, ASavedFileEditedAndLoadedIsWrittenToTheDeviceWithoutARe
   // "Show Log Window", the fifth item, then the log window's "Read Event Log", its first.
   ASSERT_TRUE(PickMenuItem(*window, 4));
   const std::optional<std::string> log =
-      WaitForWindow(window_class, "Front desk    Message Log", 20s);
+      WaitForWindow(kWindowClass, "Front desk    Message Log", 20s);
   ASSERT_TRUE(log) << "no log window";
   ASSERT_TRUE(PickMenuItem(*log, 0));
-  ASSERT_TRUE(
-      peer.WaitFor([&](const auto&) { return CountOf(peer, kReadEventLogCommand) >= 2; }, 20s));
+  ASSERT_TRUE(peer.WaitFor(
+      [&](const auto&) { return Requests(peer, kReadEventLogCommand).size() >= 2; }, 20s));
   std::vector<int> after_load;
   const std::vector<json> all = Requests(peer);
   for (std::size_t i = requests; i < all.size(); ++i)
@@ -451,7 +298,7 @@ TEST_F(ConfigureProgram, ASavedFileEditedAndLoadedIsWrittenToTheDeviceWithoutARe
   EXPECT_EQ(after_load,
             (std::vector<int>{kWriteConfigCommand, kWriteConfigCommand, kWriteConfigCommand,
                               kWriteConfigCommand, kWriteConfigCommand, kReadEventLogCommand}));
-  EXPECT_EQ(CountOf(peer, kResetCommand), 0u);
+  EXPECT_EQ(Requests(peer, kResetCommand).size(), 0u);
   EXPECT_EQ(peer.Received("poll").size(), polls) << "no rescan";
 }
 

@@ -50,6 +50,16 @@ QuorvelConfigFrame* ConfigWindowTest::OpenWindow(int index) {
   return window;
 }
 
+wxWeakRef<QuorvelConfigFrame> ConfigWindowTest::ConfigureThroughList(int index) {
+  list_->SetUnitWindowOpener([this](int row) {
+    opened_ = OpenWindow(row);
+    list_->AdoptUnitWindow(row, opened_.get());
+  });
+  opened_ = nullptr;
+  list_->ConfigureUnit(index);
+  return opened_;
+}
+
 TestRadioWindow* ConfigWindowTest::OpenRadioWindow(int index, bool with_encryption) {
   auto* window = new TestRadioWindow(index, list_, with_encryption);
   ProcessPendingEvents();

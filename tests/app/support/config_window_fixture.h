@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <type_traits>  // wx/weakref.h uses it without including it
+#include <wx/weakref.h>
 
 #include "config_frame.h"
 #include "gui_harness.h"
@@ -65,6 +67,9 @@ class ConfigWindowTest : public testing::Test {
   // the transport does not open or not every device is listed.
   void ListDevices(const std::vector<nlohmann::json>& devices);
   QuorvelConfigFrame* OpenWindow(int index = 0);
+  // The window of the listed device at `index` opened through the list window, as Configure
+  // opens it, so that the list's rescans move and destroy it; empty once it is destroyed.
+  wxWeakRef<QuorvelConfigFrame> ConfigureThroughList(int index = 0);
   TestRadioWindow* OpenRadioWindow(int index = 0, bool with_encryption = false);
 
   // The requests of one command that reached the peer, as the journal decodes them.
@@ -84,6 +89,9 @@ class ConfigWindowTest : public testing::Test {
   std::unique_ptr<testsupport::PeerProcess> peer_;
   std::optional<OpenTransport> transport_;
   QuorvelListFrame* list_ = nullptr;
+
+ private:
+  wxWeakRef<QuorvelConfigFrame> opened_;  // by the opener that ConfigureThroughList gives the list
 };
 
 }  // namespace guitest

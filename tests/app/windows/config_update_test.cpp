@@ -95,12 +95,7 @@ TEST_F(ConfigWindowTest, ARefusedWriteGivesTheTimedOutLinesAndNoRestart) {
 // destroys its window, once the handler has finished.
 TEST_F(ConfigWindowTest, ADeviceStillRestartingDuringTheRescanLosesItsWindowAfterTheSuccessLine) {
   ListDevices({Device("10.0.0.5", "Front desk", {{"restart_down_ms", 5000}})});
-  wxWeakRef<QuorvelConfigFrame> window;
-  list_->SetUnitWindowOpener([this, &window](int index) {
-    window = OpenWindow(index);
-    list_->AdoptUnitWindow(index, window.get());
-  });
-  list_->ConfigureUnit(0);
+  wxWeakRef<QuorvelConfigFrame> window = ConfigureThroughList(0);
   ASSERT_TRUE(window);
   window->ShowConfig();
   wxWeakRef<LogViewer> log = &window->LogWindow();

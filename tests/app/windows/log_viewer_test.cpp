@@ -186,6 +186,30 @@ TEST_F(LogViewerTest, ProgressLinesShowTheLatestPercent) {
   }
 }
 
+// The show step changes only the end of the field that differs from the log: wherever a click
+// left the cursor or a selection in the field, the field shows the log.
+TEST_F(LogViewerTest, TheDisplayFollowsTheLogWhereverACursorOrSelectionIsInTheField) {
+  const struct {
+    const char* name;
+    std::function<void(wxTextCtrl&)> click;
+  } cases[] = {
+      {"nothing", [](wxTextCtrl&) {}},
+      {"cursor at the start", [](wxTextCtrl& field) { field.SetInsertionPoint(0); }},
+      {"cursor in the middle", [](wxTextCtrl& field) { field.SetInsertionPoint(4); }},
+      {"text selected", [](wxTextCtrl& field) { field.SetSelection(2, 7); }},
+  };
+  for (const auto& c : cases) {
+    log_.SetLog("Sending Component to Unit...\nPercent Loaded :   ", true);
+    c.click(*Field());
+    log_.Backspace(2);
+    log_.AppendText("42", true);
+    EXPECT_EQ(Display(), "Sending Component to Unit...\nPercent Loaded : 42") << c.name;
+    c.click(*Field());
+    log_.SetLog("Sent.\n", true);
+    EXPECT_EQ(Display(), "Sent.\n") << c.name;
+  }
+}
+
 TEST_F(LogViewerTest, TheCloseBoxOnlyHidesItAndALaterShowBringsItBack) {
   log_.SetLog("kept\n", true);
   // GTK maps a shown window asynchronously, and the map notice would show it again after a

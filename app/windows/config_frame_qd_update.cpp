@@ -1,0 +1,75 @@
+// Firmware update from a QD image file, for the older devices: the image erased, the file's code
+// blocks written one by one, the image finalized with their total, then the restart.
+#include <array>
+#include <cstdio>
+
+#include "config_frame.h"
+#include "device_commands.h"
+#include "firmware_texts.h"
+#include "pending_events.h"
+#include "qd_image.h"
+
+namespace {
+
+const char cannot_open[] = "ERROR. Cannot open firmware file :";
+const char cannot_erase[] = "Unable to erase QD Image!\n";
+const char blocks_done[] = "\nDone.\n";
+const char finalize_failed[] = "\nError finalizing image.  New image may not work.\n";
+const char read_failed[] = "Error reading image from file.\n";
+const char reset_failed[] = "Error resetting the QD.\n";
+const char reset_succeeded[] = "\nUpload and reset successful\n";
+
+}  // namespace
+
+void QuorvelConfigFrame::Upload68KFirmware(const wxString& path) {
+  LogViewer& log = *log_window_;
+  // Filled by the open; nothing reads them afterwards.
+  qd_id83_record id83;
+  qd_id_list id21;
+  if (QUOR_OpenQDImageFile(path.fn_str(), &id83, &id21, nullptr, nullptr, nullptr, nullptr,
+                           nullptr) != 0) {
+    log.SetLog(cannot_open, true);
+    log.AppendText(path, false);
+    log.AppendText("\n", true);
+    return;
+  }
+  const bool flashed = FlashQDImage();
+  QUOR_CloseQDImageFile();
+  if (!flashed) return;
+  if (ToDevice([&](int index) { return QUOR_ResetQuor(index, Password()); }) != 0)
+    log.AppendText(reset_failed, true);
+  else
+    log.AppendText(reset_succeeded, true);
+}
+
+// True once the image was finalized; every failure has replaced the log with its reason.
+bool QuorvelConfigFrame::FlashQDImage() {
+  LogViewer& log = *log_window_;
+  if (ToDevice([&](int index) { return QUOR_EraseQDImage(index, Password()); }) != 0) {
+    log.SetLog(cannot_erase, true);
+    return false;
+  }
+  std::array<std::uint8_t, QD_CODE_BLOCK_SIZE> block;
+  int percent = 0;
+  for (;;) {
+    const std::uint8_t read = QUOR_ReadQDImageCodeBlock(block, &percent);
+    if (read == QD_END_OF_BLOCKS) {
+      std::fputs(blocks_done, stdout);
+      if (ToDevice([](int index) { return QUOR_FinalizeQDImage(index); }) == 0) return true;
+      log.SetLog(finalize_failed, true);
+      return false;
+    }
+    if (read != 0) {
+      log.SetLog(read_failed, true);
+      return false;
+    }
+    const std::uint8_t written =
+        ToDevice([&](int index) { return QUOR_WriteFlashData(index, block); });
+    if (written != 0) {
+      log.SetLog(QdWriteFailureText(written), true);
+      return false;
+    }
+    log.SetLog(BlockPercentText(percent), true);
+    DispatchPendingEvents();
+  }
+}

@@ -1,0 +1,200 @@
+// Firmware update from a release file: the device's components, the update list the file gives
+// for them, each listed component announced, sent record by record and finished, then the
+// restart. Every step and its outcome goes into the message log.
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "component_upload.h"
+#include "config_frame.h"
+#include "device_commands.h"
+#include "firmware_texts.h"
+#include "pending_events.h"
+#include "rmu_file.h"
+
+namespace {
+
+// The device's components that the release tree is walked with, in this order.
+constexpr std::array<std::uint8_t, 4> kComponentSelectors = {72, 84, 96, 108};
+
+const char opening[] = "Openning firmware data file ...";
+const char succeeded[] = "\t\t\tSUCCESS\n";
+const char failed[] = "\t\t\tFAIL\n";
+const char* const old_format[] = {
+    "ERROR: Unable to open firmware file!\n",
+    "\tThis update utility can not read the format of\n",
+    "\tthis old firmware file.  Please contact technical\n",
+    "\tsupport for an older update utility.\n",
+};
+const char no_release[] = "ERROR: The specified file does not contain a valid release.\n";
+const char getting_components[] = "Getting component information ...";
+const char no_components[] = "ERROR: Unable to get Hardware component info from the device\n";
+const char building_list[] = "Building update list ...";
+const char* const nothing_required[] = {
+    "\n",
+    "INFO: This firmware file does not contain any required",
+    "updates for your product.\n",
+    "\n",
+};
+const char sending_number[] = "Sending component number ";
+const char not_in_file[] = "  WARNING: Component not found in RMU!  Skipping Component.\n";
+const char preparing[] = "Preparing Unit for Component...";
+const char rejected[] = "\t\t\tREJECT\n";
+const char sending[] = "Sending Component to Unit...\n";
+const char percent_loaded[] = "Percent Loaded :   ";
+const char timed_out[] = "\nTimed out waiting for Unit, exiting\n";
+const char upload_failed[] = "\nUpload failed, exiting...\n";
+const char read_error[] = "Unexpected RMU Read Error\n";
+const char finalizing[] = "\nFinalizing component transfer...";
+const char finish_failed[] = "QUOR_FinishComponentUpload returned with error";
+const char restarting[] = "Restarting unit...";
+
+// The progress line ends in the percent of the latest record; its first form is three blanks,
+// of which the first percent takes the place of the last two.
+constexpr int kPercentPlaces = 2;
+
+// Lines that the log shows only once the last of them is in.
+void AppendShowingLast(LogViewer& log, std::span<const char* const> lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) log.AppendText(lines[i], i + 1 == lines.size());
+}
+
+}  // namespace
+
+void QuorvelConfigFrame::UploadRQNFirmware(const wxString& path) {
+  LogViewer& log = *log_window_;
+  log.SetLog(opening, true);
+  std::unique_ptr<rmu_file> file;
+  const int opened = RMU_OpenFile(path.fn_str(), file);
+  if (opened != RMU_OK) {
+    log.SetLog(failed, true);
+    if (opened == RMU_OLD_MAGIC)
+      AppendShowingLast(log, old_format);
+    else if (opened == RMU_BAD_MAGIC)
+      log.AppendText(no_release, true);
+    DispatchPendingEvents();
+    return;
+  }
+  log.AppendText(succeeded, true);
+  DispatchPendingEvents();
+  if (SendListedComponents(*file)) RestartUpdatedUnit();
+  RMU_CloseFile(std::move(file));
+}
+
+// True when every listed component was sent or skipped: only then is the device restarted.
+bool QuorvelConfigFrame::SendListedComponents(rmu_file& file) {
+  LogViewer& log = *log_window_;
+  log.SetLog(getting_components, true);
+  std::array<component, kComponentSelectors.size()> device;
+  for (std::size_t i = 0; i < device.size(); ++i) {
+    if (ToDevice([&](int index) {
+          return QUOR_GetComponent(index, Password(), device[i], kComponentSelectors[i]);
+        }) != 0) {
+      log.AppendText(no_components, true);
+      DispatchPendingEvents();
+      return false;
+    }
+  }
+  log.AppendText(succeeded, true);
+  log.AppendText(building_list, true);
+  DispatchPendingEvents();
+  std::vector<component> list;
+  if (RMU_GetCompList(file, device, list) != RMU_OK) {
+    log.AppendText(failed, true);
+    return false;
+  }
+  log.AppendText(succeeded, true);
+  DispatchPendingEvents();
+  if (list.empty()) {
+    AppendShowingLast(log, nothing_required);
+    DispatchPendingEvents();
+    return true;
+  }
+  // Each finishing request carries the checksums of every record sent since the update began.
+  std::uint32_t total = 0;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (!SendComponent(file, list[i], static_cast<int>(i) + 1, total)) return false;
+  return true;
+}
+
+// False when the update stops; a component that the file does not hold is skipped.
+bool QuorvelConfigFrame::SendComponent(rmu_file& file, const component& comp, int number,
+                                       std::uint32_t& total) {
+  LogViewer& log = *log_window_;
+  log.AppendText(sending_number, false);
+  log.AppendText(wxString::Format("%d", number), false);
+  log.AppendText("\n", true);
+  DispatchPendingEvents();
+  if (RMU_SeekComp(file, comp) != RMU_OK) {
+    log.AppendText(not_in_file, true);
+    return true;
+  }
+  log.AppendText(preparing, true);
+  DispatchPendingEvents();
+  if (ToDevice([&](int index) { return QUOR_StartComponentUpload(index, Password(), comp); }) !=
+      0) {
+    log.AppendText(rejected, true);
+    DispatchPendingEvents();
+    return false;
+  }
+  log.AppendText(succeeded, true);
+  log.AppendText(sending, true);
+  DispatchPendingEvents();
+  log.AppendText(percent_loaded, true);
+  if (!SendRecords(file, comp, total)) return false;
+  log.AppendText(finalizing, true);
+  DispatchPendingEvents();
+  if (ToDevice([&](int index) {
+        return QUOR_FinishComponentUpload(index, Password(), total);
+      }) != 0) {
+    log.AppendText(failed, false);
+    log.AppendText(finish_failed, true);
+    DispatchPendingEvents();
+    return false;
+  }
+  log.AppendText(succeeded, true);
+  DispatchPendingEvents();
+  return true;
+}
+
+// The component's records until its stream ends; false when the update stops. A stream that
+// runs past the end of the file ends in a short record, never in a finished component.
+bool QuorvelConfigFrame::SendRecords(rmu_file& file, const component& comp, std::uint32_t& total) {
+  LogViewer& log = *log_window_;
+  mrec record;
+  int percent = 0;
+  int read;
+  while ((read = RMU_ReadFlashData(file, comp, record, percent)) == RMU_OK) {
+    // Back in network order, the record goes out exactly as the file stores it.
+    const mrec_wire wire = mrec_to_wire(record);
+    const std::uint8_t sent =
+        ToDevice([&](int index) { return QUOR_UploadMREC(index, Password(), wire); });
+    if (sent != 0) {
+      log.AppendText(sent == QUOR_EXCHANGE_FAILED ? timed_out : upload_failed, true);
+      DispatchPendingEvents();
+      return false;
+    }
+    log.Backspace(kPercentPlaces);
+    log.AppendText(RecordPercentText(percent), true);
+    DispatchPendingEvents();
+    total += record.checksum;
+  }
+  if (read != RMU_END_OF_COMP) {
+    log.AppendText(read_error, true);
+    DispatchPendingEvents();
+    return false;
+  }
+  return true;
+}
+
+void QuorvelConfigFrame::RestartUpdatedUnit() {
+  LogViewer& log = *log_window_;
+  log.AppendText(restarting, true);
+  DispatchPendingEvents();
+  if (ToDevice([&](int index) { return QUOR_ResetQuor(index, Password()); }) != 0) {
+    log.AppendText(failed, true);
+    return;
+  }
+  log.AppendText(succeeded, true);
+  DispatchPendingEvents();
+}

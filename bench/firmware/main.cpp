@@ -1,0 +1,148 @@
+// Firmware updates of 1,000 and of 16,384 records (a 16 MiB component) through a configuration
+// window, as its "Update Firmware" runs them: the release file read and checked, the log window
+// shown with its progress line after every record, the pending events dispatched after each,
+// and the restart. Against the API-level upload of the same records (announcement, records,
+// total) in the same run, each side the median of five rounds. Goal: the window's update
+// takes at most 1.2 times as long at both sizes.
+//
+//   scripts/with-xvfb --testnet 600 -- build/.../bench/firmware/bench_firmware
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "api_upload.h"
+#include "config_frame.h"
+#include "device_commands.h"
+#include "discovery.h"
+#include "event_handler.h"
+#include "gui_bench.h"
+#include "one_device.h"
+#include "pending_events.h"
+#include "peer_process.h"
+#include "release_builder.h"
+#include "temp_file.h"
+#include "unit_list_window.h"
+#include "unit_row_indexes.h"
+
+namespace {
+
+namespace rf = release_fixture;
+
+constexpr int kSizes[] = {1000, 16384};
+// The machine may be busy with other work: each size is measured this many times, alternating,
+// and the median of each side counts.
+constexpr int kRounds = 5;
+constexpr double kGoalRatio = 1.2;
+constexpr char kFinished[] = "Restarting unit...\t\t\tSUCCESS\n";
+
+// The list window that a configuration window reaches; the update asks nothing of it.
+class NoListWindow : public UnitListWindow {
+ public:
+  int Scan() override { return 0; }
+  void DisplayHelp() override {}
+};
+
+// The records as one component's stream of a release file that offers it to every device.
+rf::Bytes ReleaseOf(const std::vector<mrec>& records) {
+  rf::Entry entry;
+  entry.comp = bench::BenchComponent();
+  for (const mrec& rec : records)
+    entry.records.push_back({rec.address, rf::Bytes(rec.data.begin(), rec.data.end()), 0});
+  rf::Release release;
+  release.tree.comps = {entry.comp};
+  release.entries = {entry};
+  return rf::Build(release);
+}
+
+// After a restart the device misses the first request of the next update, which the transport
+// tries again a wait later: that wait belongs to neither side.
+bool Settle() {
+  for (int tries = 0; tries < 3; ++tries) {
+    component hardware;
+    if (QUOR_GetComponent(0, "", hardware, 72) == 0) return true;
+  }
+  return false;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// The seconds of the window's update from the release file, or a negative value when the
+// update did not run to the restart.
+double TimeWindowUpdate(QuorvelConfigFrame& window, const std::string& path) {
+  double seconds = -1;
+  RunAsEventHandler([&] {
+    const auto start = std::chrono::steady_clock::now();
+    window.UploadFirmware(path);
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // What the program's event loop does before the next command: draw what the update left.
+    DispatchPendingEvents();
+  });
+  return window.LogWindow().MessageLog().EndsWith(kFinished) ? seconds : -1;
+}
+
+int Measure() {
+  // The device is back at once after the restart that ends each update.
+  nlohmann::json devices = {{"devices", {{{"rmp_address", "10.0.0.2"}, {"restart_down_ms", 0}}}}};
+  const testsupport::PeerProcess peer(devices, {.journal = false});
+  if (!bench::OpenTransportAndListOneDevice()) return 1;
+  AssignUnitRowIndexes();
+  NoListWindow list;
+  auto* window = new QuorvelConfigFrame(0, &list);
+  window->Show();
+
+  // The first update maps the log window; the measured ones find it on the screen.
+  const std::vector<mrec> warm_up = bench::BenchRecords(10);
+  const rf::TempFile warm_up_file(ReleaseOf(warm_up));
+  if (!Settle() || TimeWindowUpdate(*window, warm_up_file.path()) < 0) {
+    std::fprintf(stderr, "the first update did not finish\n");
+    return 1;
+  }
+
+  bool met = true;
+  for (const int size : kSizes) {
+    const std::vector<mrec> records = bench::BenchRecords(size);
+    std::vector<mrec_wire> wires;
+    std::uint32_t total = 0;
+    for (const mrec& rec : records) {
+      wires.push_back(mrec_to_wire(rec));
+      total += rec.checksum;
+    }
+    const rf::TempFile file(ReleaseOf(records));
+    std::vector<double> apis, windows;
+    for (int round = 0; round < kRounds; ++round) {
+      const bool settled = Settle();
+      apis.push_back(bench::TimeApiUpload(wires, total));
+      // The device would count the window's records on from these: a restart begins a new
+      // update.
+      QUOR_ResetQuor(0, "");
+      windows.push_back(Settle() && settled ? TimeWindowUpdate(*window, file.path()) : -1);
+      if (apis.back() < 0 || windows.back() < 0) {
+        std::fprintf(stderr, "an upload of %d records failed\n", size);
+        return 1;
+      }
+    }
+    const double api = Median(apis), through_window = Median(windows);
+    const double ratio = through_window / api;
+    met = met && ratio <= kGoalRatio;
+    std::printf("%5d records: window %7.3f s (%5.1f us a record), API %7.3f s (%5.1f us a "
+                "record), ratio %.2f\n",
+                size, through_window, through_window / size * 1e6, api, api / size * 1e6, ratio);
+  }
+  std::printf("goal: the window's update at most %.1f times the API-level upload at both sizes: "
+              "%s\n",
+              kGoalRatio, met ? "met" : "NOT MET");
+  window->Destroy();
+  QUOR_CloseCommunication();
+  return met ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::RunWithToolkit(argc, argv, 600, Measure); }
