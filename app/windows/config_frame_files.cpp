@@ -103,7 +103,9 @@ bool QuorvelConfigFrame::ReadConfig(const wxString& path) {
   }
   reader.ReadRows(Rows(UnitConfigArray(), UnitConfigSize()));
   if (radio_type_matches) reader.ReadRows(Rows(RadioConfigArray(), RadioConfigSize()));
+  loading_file_ = true;
   notebook_->ShowConfig();
+  loading_file_ = false;
   // A refused write has put its line into the log already.
   UpdateUnit();
   return true;
