@@ -25,6 +25,9 @@ struct ConfigFileFacts {
 // for an empty name.
 std::string_view RadioTypeLetter(std::string_view radio_type_name);
 
+// What a row line holds before its "=": "[interface][section][key]".
+std::string RowLineName(const quor_config& row);
+
 // Every line ends in a single newline. A row line is "[interface][section][key]=value"; the
 // qualifier is not written, and neither are the encryption rows nor the password, which the
 // facts do not hold.

@@ -1,8 +1,10 @@
 // Any bytes as a configuration file, loaded into a Dravlin window's rows as Load Configuration
-// loads them: every value stays terminated within its buffer, at most 255 bytes, without a line
-// end; the radio rows keep their values when the letter differs; the loaded rows, saved again,
-// load back unchanged; and the write requests that would carry them to the device are built or
-// refused within their buffer.
+// loads them: a file whose lines do not name their rows changes no row; every value stays
+// terminated within its buffer, at most 255 bytes, without a newline; the radio rows keep their
+// values when the letter differs; the loaded rows, saved again, load back unchanged (but for a
+// value that its cut at 255 bytes left ending in a carriage return, which a line end takes);
+// and the write requests that would carry them to the device are built or refused within their
+// buffer.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -11,6 +13,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "config_codec.h"
 #include "config_file_reader.h"
@@ -33,14 +36,27 @@ struct WindowRows {
                             RadioRow("network operation"), RadioRow("channel")};
 };
 
-bool Load(const std::string& bytes, WindowRows& rows) {
+struct Loaded {
+  bool matched = false;
+  bool refused = false;
+};
+
+Loaded Load(const std::string& bytes, WindowRows& rows) {
   std::istringstream file(bytes);
   ConfigFileReader reader(file);
-  const bool matched = reader.RadioTypeMatches("Dravlin");
-  reader.ReadRows(rows.unit);
-  if (matched) reader.ReadRows(rows.radio);
-  return matched;
+  Loaded loaded;
+  loaded.matched = reader.RadioTypeMatches("Dravlin");
+  const std::vector<RowLine> unit = reader.ReadRowLines(rows.unit.size());
+  const std::vector<RowLine> radio = reader.ReadRowLines(loaded.matched ? rows.radio.size() : 0);
+  loaded.refused = FirstMisnamedRow(rows.unit, unit).has_value() ||
+                   (loaded.matched && FirstMisnamedRow(rows.radio, radio).has_value());
+  if (loaded.refused) return loaded;
+  StoreRowLines(rows.unit, unit);
+  if (loaded.matched) StoreRowLines(rows.radio, radio);
+  return loaded;
 }
+
+bool EndsInCarriageReturn(const quor_config& row) { return RowValue(row).ends_with('\r'); }
 
 void CheckValue(const quor_config& row) {
   const char* end = static_cast<const char*>(std::memchr(row.value.data(), 0, row.value.size()));
@@ -60,12 +76,16 @@ void BuildWriteRequests(std::span<const quor_config> rows) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   WindowRows loaded;
+  for (quor_config& row : loaded.unit) StoreRowBytes(row, "unchanged");
   for (quor_config& row : loaded.radio) StoreRowBytes(row, "unchanged");
-  const bool matched = Load(std::string(reinterpret_cast<const char*>(data), size), loaded);
-  for (const quor_config& row : loaded.unit) CheckValue(row);
+  const Loaded load = Load(std::string(reinterpret_cast<const char*>(data), size), loaded);
+  for (const quor_config& row : loaded.unit) {
+    CheckValue(row);
+    if (load.refused && RowValue(row) != "unchanged") __builtin_trap();
+  }
   for (const quor_config& row : loaded.radio) {
     CheckValue(row);
-    if (!matched && RowValue(row) != "unchanged") __builtin_trap();
+    if ((load.refused || !load.matched) && RowValue(row) != "unchanged") __builtin_trap();
   }
 
   const std::string saved = ConfigFileText({.radio_type_name = "Dravlin",
@@ -78,11 +98,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                             .roaming_log = "",
                                             .forwarding_table = ""});
   WindowRows again;
-  if (!Load(saved, again)) __builtin_trap();
+  const Loaded reload = Load(saved, again);
+  if (!reload.matched || reload.refused) __builtin_trap();
   for (std::size_t i = 0; i < loaded.unit.size(); ++i)
-    if (RowValue(again.unit[i]) != RowValue(loaded.unit[i])) __builtin_trap();
+    if (RowValue(again.unit[i]) != RowValue(loaded.unit[i]) &&
+        !EndsInCarriageReturn(loaded.unit[i]))
+      __builtin_trap();
   for (std::size_t i = 0; i < loaded.radio.size(); ++i)
-    if (RowValue(again.radio[i]) != RowValue(loaded.radio[i])) __builtin_trap();
+    if (RowValue(again.radio[i]) != RowValue(loaded.radio[i]) &&
+        !EndsInCarriageReturn(loaded.radio[i]))
+      __builtin_trap();
 
   BuildWriteRequests(loaded.unit);
   BuildWriteRequests(loaded.radio);

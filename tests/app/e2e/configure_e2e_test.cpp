@@ -326,6 +326,20 @@ TEST_F(ConfigureProgram, ASavedFileEditedAndLoadedIsWrittenToTheDeviceWithoutARe
   EXPECT_EQ(Requests(peer, kResetCommand).size(), 0u);
   EXPECT_EQ(peer.Received("poll").size(), polls) << "no rescan";
 
+  // The same file with a row line removed by hand loads nothing: the log window's next command
+  // is the next request the device sees.
+  const std::filesystem::path damaged_path = cwd_.Write(
+      "damaged.cfg", ReplaceOnce(edited, "[uart0][hardware][parity]=none\n", ""));
+  const std::size_t before_damaged = Requests(peer).size();
+  ASSERT_TRUE(PickMenuItem(*window, 1));
+  ASSERT_TRUE(ChooseTypedPath("Read Configuration File", damaged_path.string()))
+      << "no open dialog that took the path";
+  ASSERT_TRUE(PickMenuItem(*log, 0));
+  ASSERT_TRUE(peer.WaitFor(
+      [&](const auto&) { return Requests(peer, kReadEventLogCommand).size() >= 3; }, 20s));
+  const std::vector<json> after_damaged = Requests(peer);
+  ASSERT_EQ(after_damaged.size(), before_damaged + 1);
+  EXPECT_EQ(after_damaged.back().value("command", -1), kReadEventLogCommand);
 }
 
 }  // namespace
