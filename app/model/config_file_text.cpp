@@ -35,6 +35,16 @@ std::string RowLineName(const quor_config& row) {
       .append(row.key).append("]");
 }
 
+const quor_config* FirstRowWithLineEnd(std::span<const quor_config> rows) {
+  for (const quor_config& row : rows)
+    if (RowValue(row).find_first_of("\r\n") != std::string_view::npos) return &row;
+  return nullptr;
+}
+
+std::string LineEndRowText(const quor_config& row) {
+  return "\n\t " + RowLineName(row) + " holds a line end\n";
+}
+
 std::string_view RadioTypeLetter(std::string_view radio_type_name) {
   return radio_type_name.substr(0, 1);
 }

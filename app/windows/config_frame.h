@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include <wx/weakref.h>
 
@@ -91,7 +92,8 @@ class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
   void OnCloseWindow(wxEvent& event);
   void MenuBarProcessEvent(wxCommandEvent& event);
 
-  // Configuration files, password change, factory defaults and firmware update.
+  // Configuration files, password change, factory defaults and firmware update. A save writes
+  // nothing when a displayed value holds a line end.
   bool SaveConfig(const wxString& path);
   bool ReadConfig(const wxString& path);
   bool AskForNewPassword();
@@ -174,6 +176,9 @@ class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
   quor_config password_row_{.interface = "system", .section = "configure", .key = "password"};
   // Set while the rows a file loaded are shown.
   bool loading_file_ = false;
+  // Why the last save wrote nothing although the file could be opened: a line naming the row
+  // whose value no file line can hold; empty otherwise.
+  std::string save_refusal_;
   // None unless the card supports encryption.
   std::unique_ptr<EncryptConfig> encrypt_config_;
   wxPanel* button_panel_ = nullptr;

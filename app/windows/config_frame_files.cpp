@@ -59,7 +59,17 @@ bool OpenRegularFile(const std::string& path, std::ifstream& file) {
 
 }  // namespace
 
+// A file that holds a value with a line end would not load again: the display is checked, in the
+// scratch rows, before anything of the file is touched.
 bool QuorvelConfigFrame::SaveConfig(const wxString& path) {
+  save_refusal_.clear();
+  SetConfigFromDisplay(1);
+  for (const std::span<quor_config> rows : {Rows(StaticUnitConfigArray(), UnitConfigSize()),
+                                            Rows(StaticRadioConfigArray(), RadioConfigSize())})
+    if (const quor_config* row = FirstRowWithLineEnd(rows)) {
+      save_refusal_ = LineEndRowText(*row);
+      return false;
+    }
   FileReplacement file(FileSystemPath(path));
   if (!file.IsOpen()) return false;
   const std::span<quor_config> unit_rows = Rows(UnitConfigArray(), UnitConfigSize());

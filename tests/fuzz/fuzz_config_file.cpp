@@ -1,10 +1,9 @@
 // Any bytes as a configuration file, loaded into a Dravlin window's rows as Load Configuration
-// loads them: a file whose lines do not name their rows changes no row; every value stays
-// terminated within its buffer, at most 255 bytes, without a newline; the radio rows keep their
-// values when the letter differs; the loaded rows, saved again, load back unchanged (but for a
-// value that its cut at 255 bytes left ending in a carriage return, which a line end takes);
-// and the write requests that would carry them to the device are built or refused within their
-// buffer.
+// loads them, or as the row values themselves (what a device may send): a file whose lines do
+// not name their rows changes no row; every value stays terminated within its buffer, at most
+// 255 bytes, without a newline; the radio rows keep their values when the letter differs; rows
+// that a save takes (no value holds a line end) load back unchanged from the file saved; and the
+// write requests that would carry them to the device are built or refused within their buffer.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -13,6 +12,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config_codec.h"
@@ -56,12 +56,25 @@ Loaded Load(const std::string& bytes, WindowRows& rows) {
   return loaded;
 }
 
-bool EndsInCarriageReturn(const quor_config& row) { return RowValue(row).ends_with('\r'); }
+// The bytes split at each NUL byte into values of the rows in turn, as a device may send them.
+void StoreAsValues(std::string_view bytes, WindowRows& rows) {
+  auto store = [&](quor_config& row) {
+    const std::string_view value = bytes.substr(0, bytes.find('\0'));
+    StoreRowBytes(row, value.substr(0, 255));
+    bytes.remove_prefix(std::min(bytes.size(), value.size() + 1));
+  };
+  std::ranges::for_each(rows.unit, store);
+  std::ranges::for_each(rows.radio, store);
+}
 
-void CheckValue(const quor_config& row) {
+bool Saveable(const WindowRows& rows) {
+  return !FirstRowWithLineEnd(rows.unit) && !FirstRowWithLineEnd(rows.radio);
+}
+
+void CheckValue(const quor_config& row, bool from_file) {
   const char* end = static_cast<const char*>(std::memchr(row.value.data(), 0, row.value.size()));
   if (end == nullptr || end - row.value.data() > 255) __builtin_trap();
-  if (RowValue(row).find('\n') != std::string_view::npos) __builtin_trap();
+  if (from_file && RowValue(row).find('\n') != std::string_view::npos) __builtin_trap();
 }
 
 // As the window's update writes them, 20 rows a request; the sanitizers watch the buffer.
@@ -75,18 +88,27 @@ void BuildWriteRequests(std::span<const quor_config> rows) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   WindowRows loaded;
   for (quor_config& row : loaded.unit) StoreRowBytes(row, "unchanged");
   for (quor_config& row : loaded.radio) StoreRowBytes(row, "unchanged");
-  const Loaded load = Load(std::string(reinterpret_cast<const char*>(data), size), loaded);
-  for (const quor_config& row : loaded.unit) {
-    CheckValue(row);
-    if (load.refused && RowValue(row) != "unchanged") __builtin_trap();
+  // The first byte chooses: the rest as row values, or as a file.
+  const bool from_file = data[0] % 2 == 1;
+  if (!from_file) {
+    StoreAsValues(bytes, loaded);
+  } else {
+    const Loaded load = Load(bytes, loaded);
+    for (const quor_config& row : loaded.unit)
+      if (load.refused && RowValue(row) != "unchanged") __builtin_trap();
+    for (const quor_config& row : loaded.radio)
+      if ((load.refused || !load.matched) && RowValue(row) != "unchanged") __builtin_trap();
   }
-  for (const quor_config& row : loaded.radio) {
-    CheckValue(row);
-    if ((load.refused || !load.matched) && RowValue(row) != "unchanged") __builtin_trap();
-  }
+  for (const quor_config& row : loaded.unit) CheckValue(row, from_file);
+  for (const quor_config& row : loaded.radio) CheckValue(row, from_file);
+  BuildWriteRequests(loaded.unit);
+  BuildWriteRequests(loaded.radio);
+  if (!Saveable(loaded)) return 0;
 
   const std::string saved = ConfigFileText({.radio_type_name = "Dravlin",
                                             .unit_rows = loaded.unit,
@@ -101,15 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Loaded reload = Load(saved, again);
   if (!reload.matched || reload.refused) __builtin_trap();
   for (std::size_t i = 0; i < loaded.unit.size(); ++i)
-    if (RowValue(again.unit[i]) != RowValue(loaded.unit[i]) &&
-        !EndsInCarriageReturn(loaded.unit[i]))
-      __builtin_trap();
+    if (RowValue(again.unit[i]) != RowValue(loaded.unit[i])) __builtin_trap();
   for (std::size_t i = 0; i < loaded.radio.size(); ++i)
-    if (RowValue(again.radio[i]) != RowValue(loaded.radio[i]) &&
-        !EndsInCarriageReturn(loaded.radio[i]))
-      __builtin_trap();
-
-  BuildWriteRequests(loaded.unit);
-  BuildWriteRequests(loaded.radio);
+    if (RowValue(again.radio[i]) != RowValue(loaded.radio[i])) __builtin_trap();
   return 0;
 }

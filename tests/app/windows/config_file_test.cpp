@@ -406,6 +406,44 @@ TEST_F(ConfigFileTest, AFileThatCannotBeOpenedForWritingLeavesTheRowsAlone) {
   EXPECT_EQ(fs::directory_iterator(taken), fs::directory_iterator());
 }
 
+// A value with a line end (here as the device sent it) would give the file a line that no longer
+// names its row: nothing is saved, the old file stays, and the log names the row.
+TEST_F(ConfigFileTest, AValueWithALineEndIsNotSavedAndTheOldFileStaysAsItWas) {
+  const struct {
+    const char* name;
+    json row;
+    const char* row_line;
+  } cases[] = {
+      {"a newline in a unit row", UnitRowValue("lan0", "ip", "ip address", "10.0.0.5\n=7\n=odd"),
+       "[lan0][ip][ip address]"},
+      {"a carriage return in a radio row", RadioRow("station name", "Front\rdesk"),
+       "[lan0][hardware][station name]"},
+  };
+  std::vector<json> devices;
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    devices.push_back(Device("10.0.0." + std::to_string(5 + i), "Bay " + std::to_string(i),
+                             {{"config", {cases[i].row}}}));
+  ListDevices(devices);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(c.name);
+    TestRadioWindow* window = OpenRadioWindow(static_cast<int>(i));
+    window->ShowConfig();
+    const fs::path path = folder_.Write("saved.cfg", "the configuration saved before\n");
+    const std::size_t before = CommandOrder().size();
+    SaveThroughMenu(*window, path);
+    EXPECT_EQ(Log(*window), kCannotWrite + std::string("\n\t ") + c.row_line +
+                                " holds a line end\n");
+    EXPECT_TRUE(window->LogWindow().IsShown());
+    EXPECT_EQ(ReadWholeFile(path), "the configuration saved before\n");
+    EXPECT_EQ(Names(folder_.Path()), std::vector<std::string>{"saved.cfg"});
+    EXPECT_EQ(CommandsSince(before), std::vector<int>{});
+    EXPECT_TRUE(window->DisplayEqualsUnitValues());
+    EXPECT_FALSE(window->SaveConfig((folder_.Path() / "new.cfg").string()));
+    EXPECT_FALSE(fs::exists(folder_.Path() / "new.cfg"));
+  }
+}
+
 // The disk fills up part-way through the save: the file saved before stays as it was, no
 // temporary file is left beside it, the user is told, and the rows keep their values.
 TEST_F(ConfigFileTest, AFullDiskLeavesTheOldFileAsItWasAndTheRowsAlone) {
