@@ -46,6 +46,12 @@ class OpenWindowTest : public ConfigWindowTest {
       if (auto* frame = dynamic_cast<QuorvelConfigFrame*>(window)) windows.push_back(frame);
     return windows;
   }
+  // The configuration window that exists now and did not among `before`; none when no new one.
+  static QuorvelConfigFrame* OpenedSince(const std::vector<QuorvelConfigFrame*>& before) {
+    for (QuorvelConfigFrame* candidate : Windows())
+      if (std::find(before.begin(), before.end(), candidate) == before.end()) return candidate;
+    return nullptr;
+  }
   std::vector<std::string> PasswordsOf(int command) const {
     std::vector<std::string> passwords;
     for (const json& request : Requests(command))
@@ -135,9 +141,7 @@ TEST_F(OpenWindowTest, AProtectedAccessPointKeepsItsModeAndItsEncryptionPage) {
     const std::vector<QuorvelConfigFrame*> before = Windows();
     wxTEST_DIALOG(list_->ConfigureUnit(static_cast<int>(i)), EnterPassword("s3cret"));
     ProcessPendingEvents();
-    QuorvelConfigFrame* opened = nullptr;
-    for (QuorvelConfigFrame* candidate : Windows())
-      if (std::find(before.begin(), before.end(), candidate) == before.end()) opened = candidate;
+    QuorvelConfigFrame* opened = OpenedSince(before);
     ASSERT_NE(opened, nullptr);
     QuorvelConfigFrame& window = *opened;
     EXPECT_TRUE(window.IsAnAp());
@@ -255,9 +259,7 @@ TEST_F(OpenWindowTest, TheRadioTypeTextPicksTheWindowExactly) {
       EXPECT_TRUE(style & wxOK);
     }
     ProcessPendingEvents();
-    QuorvelConfigFrame* window = nullptr;
-    for (QuorvelConfigFrame* candidate : Windows())
-      if (std::find(before.begin(), before.end(), candidate) == before.end()) window = candidate;
+    QuorvelConfigFrame* window = OpenedSince(before);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GetIndex(), static_cast<int>(i));
     EXPECT_STREQ(window->RadioTypeName(), c.name);
