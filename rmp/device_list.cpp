@@ -33,6 +33,9 @@ std::size_t sorted_count = 0;
 std::uint64_t arrivals = 0;
 // The RMP addresses in the list: every reply of a scan is checked against them.
 std::unordered_set<std::uint32_t> listed_addresses;
+// Some 110 MB of records, indexes and order at most; the sort of a run's new devices stays well
+// under a second.
+std::size_t most_listed = 500'000;
 // The records in list order as of the last rebuild: what indexes name.
 std::vector<const quor_device*> scanned_devices;
 int scanned_count = 0;
@@ -98,6 +101,9 @@ void ClearDevicesArray() {
 int scanned_device_count() { return scanned_count; }
 
 const quor_device* scanned_device(int index) { return scanned_devices[static_cast<std::size_t>(index)]; }
+
+std::size_t device_list_bound() { return most_listed; }
+void set_device_list_bound(std::size_t bound) { most_listed = bound; }
 
 std::size_t listed_device_count() { return device_list.size(); }
 

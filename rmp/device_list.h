@@ -28,6 +28,11 @@ void ClearDevicesArray();
 // The array: `scanned_count` records in list order, valid until the next clear.
 int scanned_device_count();
 const quor_device* scanned_device(int index);
+// The most records a scan takes into the list, so that a host answering polls with ever new
+// addresses cannot fill memory: 500,000, far above any real LAN. A test may lower it so that a
+// flood reaches it quickly on any machine.
+std::size_t device_list_bound();
+void set_device_list_bound(std::size_t bound);
 // The records of the list, those taken in since the last rebuild included.
 std::size_t listed_device_count();
 // Whether a listed device has this RMP address.

@@ -17,10 +17,6 @@ namespace {
 using Clock = QuorScanClock;
 
 constexpr auto kScanSilence = std::chrono::microseconds(500'000);
-// Far above any real LAN (the benchmarks hold 100,000 devices): what one host answering polls
-// with ever new addresses could otherwise make of memory is bounded at some 110 MB, and the sort
-// of a run's new devices at well under a second.
-constexpr std::size_t kMostListedDevices = 500'000;
 
 const std::array<std::int32_t, 5> converter_utility_actor = {20, 1, 1, 2, 0};
 
@@ -62,7 +58,7 @@ void QUOR_ClearScan() { ClearDevicesArray(); }
 // upload records to this port, and if each of them started a new wait, no run would end while
 // it works.
 std::uint8_t QUOR_Scan(Clock::time_point deadline) {
-  if (Clock::now() >= deadline || listed_device_count() >= kMostListedDevices) return QUOR_OK;
+  if (Clock::now() >= deadline || listed_device_count() >= device_list_bound()) return QUOR_OK;
   RMP_SendPoll();
   std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
   for (Clock::time_point silence_end = Clock::now() + kScanSilence;;) {
@@ -80,9 +76,9 @@ std::uint8_t QUOR_Scan(Clock::time_point deadline) {
     if (!reply || device_listed(reply->rmp_address)) continue;
     std::unique_ptr<quor_device> record(new (std::nothrow) quor_device(*reply));
     if (!record || InsertDevice(std::move(record)) != 1) return EndRun(QUOR_NO_MEMORY);
-    if (listed_device_count() >= kMostListedDevices) {
+    if (listed_device_count() >= device_list_bound()) {
       std::fprintf(stderr, "The device list is full: %zu devices. The scan ends here.\n",
-                   kMostListedDevices);
+                   device_list_bound());
       return EndRun(QUOR_OK);
     }
   }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "device_commands.h"
+#include "device_list.h"
 #include "transport_fixture.h"
 
 namespace rmptest {
@@ -163,9 +164,11 @@ TEST_F(TransportTest, AScanEndsAtItsBoundForAllItsRunsWhileRepliesKeepComing) {
 }
 
 // A host answering polls with ever new addresses as fast as it can: the list stops at its bound,
-// the scan says so once and ends with the list as it stands.
+// the scan says so once and ends with the list as it stands. The bound is lowered so that the
+// flood reaches it in a moment on any machine; the product's is 500,000.
 TEST_F(TransportTest, AFloodOfNewAddressesFillsTheListToItsBoundAndNoFurther) {
-  constexpr int kMostListed = 500'000;
+  ASSERT_EQ(device_list_bound(), 500'000u);
+  set_device_list_bound(20'000);
   std::atomic<bool> stop{false};
   std::thread flooder([&] {
     const int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
@@ -184,8 +187,9 @@ TEST_F(TransportTest, AFloodOfNewAddressesFillsTheListToItsBoundAndNoFurther) {
   const std::string said = testing::internal::GetCapturedStderr();
   stop = true;
   flooder.join();
-  EXPECT_EQ(QUOR_GetScannedCount(), kMostListed);
-  EXPECT_EQ(said, "The device list is full: 500000 devices. The scan ends here.\n");
+  set_device_list_bound(500'000);
+  EXPECT_EQ(QUOR_GetScannedCount(), 20'000);
+  EXPECT_EQ(said, "The device list is full: 20000 devices. The scan ends here.\n");
   EXPECT_LT(took, QUOR_SCAN_BOUND);
 }
 

@@ -114,19 +114,34 @@ TEST_F(PellaroPagesTest, TheRefreshIntervalAndTheStationNameAreShownAndStoredUnc
   }
 }
 
+// A manual address read from the device is shown as it is when the field's check takes it; any
+// other value, and every value a configuration file loaded, leaves the field to the device's own
+// address (here: what it showed, as there is no device list).
 TEST_F(PellaroPagesTest, AnAutomaticMacModeStoresItsWordAndAnyOtherValueIsAManualAddress) {
   const struct {
     const char* stored;
     int mode;
     const char* stored_back;
+    bool from_file = false;
   } cases[] = {
-      {"detect", kCapture, "detect save"}, {"detect save", kCapture, "detect save"},
-      {"dynamic", 1, "dynamic"},           {"builtin", 2, "builtin"},
-      {"00a0f8123456", kManual, "00a0f8123456"}, {"", kManual, "shown"},
+      {"detect", kCapture, "detect save"},
+      {"detect save", kCapture, "detect save"},
+      {"dynamic", 1, "dynamic"},
+      {"builtin", 2, "builtin"},
+      {"00a0f8123456", kManual, "00a0f8123456"},
+      {"00A0F8ABCDEF", kManual, "00A0F8ABCDEF"},
+      {"0x0a0f812345", kManual, "0x0a0f812345"},
+      {"", kManual, "shown"},
+      {"built-in", kManual, "shown"},
+      {"00a0f812345", kManual, "shown"},
+      {"00a0f812345g", kManual, "shown"},
+      {"00a0f81234567", kManual, "shown"},
+      {"00a0f8123456", kManual, "shown", true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.stored);
+    SCOPED_TRACE(std::string(c.stored) + (c.from_file ? " from a file" : ""));
     radio_->MacAddress().Field()->ChangeValue("shown");
+    window_.shows_loaded_file = c.from_file;
     EXPECT_EQ(ShownAndStored(Row::kMacAddressRow, c.stored), c.stored_back);
     EXPECT_EQ(radio_->MacAddress().ModeBox()->GetSelection(), c.mode);
     EXPECT_EQ(radio_->MacAddress().Field()->IsShown(), c.mode == kManual);
