@@ -152,14 +152,16 @@ TEST_F(StaleReplyTest, AnswersQueuedBeforeTheOpenRequestAreDropped) {
   EXPECT_EQ(level[1], 0);
 }
 
-// The device holds its radio-type reply back 16 s, past the command's give-up; when it comes,
-// the next command still gets its own answer.
+// The device holds its radio-type reply back 32 s, past the command's give-up; when it comes,
+// the next command still gets its own answer. The give-up comes after the tries' 15 s of silence,
+// later on a busy machine, where 150 tries take longer than their waits, but never after the
+// phase's bound of twice that: a reply held back less than 30 s could come in time.
 TEST_F(StaleReplyTest, LateReplyIsNotTheNextCommandsAnswer) {
-  StartListedDevice({{"faults", {{"commands", {{"49", {{"late_ms", 16'000}}}}}}}});
+  StartListedDevice({{"faults", {{"commands", {{"49", {{"late_ms", 32'000}}}}}}}});
   std::array<char, 101> type{};
   int n = 0;
   EXPECT_EQ(QUOR_GetRadioType(0, "", type, &n), 130);
-  ASSERT_TRUE(peer_->WaitFor([&](const auto&) { return !peer_->Events("late_reply").empty(); }, 10s));
+  ASSERT_TRUE(peer_->WaitFor([&](const auto&) { return !peer_->Events("late_reply").empty(); }, 30s));
   std::array<std::uint8_t, 100> level{};
   ASSERT_EQ(QUOR_GetEncryptionLevel(0, "", level, &n), 0);
   EXPECT_EQ(n, 2);
