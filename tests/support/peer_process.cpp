@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -155,6 +156,19 @@ std::vector<json> PeerProcess::Received(std::string_view kind) const {
   for (const json& line : Journal())
     if (!line.contains("event") && line.value("kind", "") == kind) matching.push_back(line);
   return matching;
+}
+
+std::vector<json> PeerProcess::FirstTries() const {
+  std::vector<json> first_tries;
+  std::set<std::uint32_t> opened;  // the devices whose exchange has sent no data packet yet
+  for (const json& line : Journal()) {
+    if (line.contains("event") || !line.contains("dst")) continue;
+    const std::uint32_t device = line["dst"];
+    const std::string kind = line.value("kind", "");
+    if (kind == "open") opened.insert(device);
+    if (kind == "data" && opened.erase(device) > 0) first_tries.push_back(line);
+  }
+  return first_tries;
 }
 
 std::vector<json> PeerProcess::Events(std::string_view event) const {

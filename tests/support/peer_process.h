@@ -68,6 +68,10 @@ class PeerProcess {
   std::vector<nlohmann::json> Journal() const;
   // The datagram lines of one kind: "poll", "open", "data" or "other".
   std::vector<nlohmann::json> Received(std::string_view kind) const;
+  // The data lines of the requests as the requester made them, one per exchange: the first data
+  // packet after each open request to its device. The transport sends the same request again
+  // after every silence of its time-out, which a busy machine can cause; those tries are left out.
+  std::vector<nlohmann::json> FirstTries() const;
   // The event lines of one event, e.g. "poll_burst".
   std::vector<nlohmann::json> Events(std::string_view event) const;
   // The bytes of a datagram line ("hex" decoded).

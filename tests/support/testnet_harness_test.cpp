@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -72,9 +73,15 @@ std::vector<std::string> ProcessesMentioning(const std::string& text) {
   for (const fs::directory_entry& entry : fs::directory_iterator("/proc", ignored)) {
     const std::string pid = entry.path().filename().string();
     if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream in(entry.path() / "cmdline", std::ios::binary);
-    const std::string cmdline((std::istreambuf_iterator<char>(in)),
-                              std::istreambuf_iterator<char>());
+    // A process that ends while it is read fails the read (ESRCH), which a stream would throw:
+    // it mentions nothing any more.
+    std::string cmdline;
+    if (FILE* file = std::fopen((entry.path() / "cmdline").c_str(), "rb")) {
+      char chunk[4096];
+      for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+        cmdline.append(chunk, got);
+      std::fclose(file);
+    }
     if (cmdline.find(text) != std::string::npos) pids.push_back(pid);
   }
   return pids;
@@ -153,7 +160,8 @@ TEST_F(HarnessTest, WhatAKilledHarnessLeftIsSweptByTheNextRun) {
 }
 
 // A machine as it is, or one whose /etc lacks what `ip netns exec` lays its files over: the test
-// runs the harness in a private mount namespace whose /etc is a copy without those files.
+// runs the harness in a private mount namespace whose /etc is a copy without those files. The
+// copy leaves out /etc/netns, where the runs beside it make and remove their files meanwhile.
 struct ResolutionCase {
   const char* machine;
   const char* removed_from_etc;  // files deleted from the copy; nullptr: the machine's own /etc
@@ -173,20 +181,29 @@ TEST_P(HostNameTest, ResolvesToTheAddressAskedForOrNotAtAll) {
                                 Quoted("line=$(getent hosts \"$(hostname)\") || exit $?; "
                                        "echo \"${line%% *}\""));
   const fs::path etc = scratch_.path() / "etc";
+  // The files of a run beside this one, as the copy of /etc finds them.
+  const fs::path beside = "/etc/netns/rmpt-" + std::to_string(getpid()) + "-beside-h";
   if (c.removed_from_etc != nullptr) {
-    const std::string hide = "etc=$1; shift; cp -a /etc/. \"$etc\"; (cd \"$etc\" && rm -f " +
-                             std::string(c.removed_from_etc) +
-                             "); mount --bind \"$etc\" /etc; exec \"$@\"";
+    fs::create_directories(beside);
+    std::ofstream(beside / "hosts") << "127.0.0.1 localhost\n";
+    const std::string hide =
+        "etc=$1; shift; mkdir \"$etc\"; "
+        "find /etc -mindepth 1 -maxdepth 1 ! -name netns -exec cp -a -t \"$etc\" {} +; "
+        "(cd \"$etc\" && rm -f " + std::string(c.removed_from_etc) +
+        "); mount --bind \"$etc\" /etc; exec \"$@\"";
     command = "unshare --mount --propagation private sh -ec " + Quoted(hide) + " sh " +
               Quoted(etc.string()) + " sh -c " + Quoted(command);
   }
   const ShellResult run = Shell(command);
+  fs::remove_all(beside);
   EXPECT_EQ(run.exit_status, c.exit_status) << run.output;
   EXPECT_EQ(run.output, c.exit_status == 0 ? std::string(c.resolved) + "\n" : "");
   if (c.removed_from_etc != nullptr) {
     // What the harness had to create is empty: to the machine's own look-ups as if missing.
     EXPECT_EQ(fs::file_size(etc / "hosts"), 0u);
     EXPECT_EQ(fs::file_size(etc / "nsswitch.conf"), 0u);
+    // The run removed its own files, and the other run's never came in.
+    EXPECT_TRUE(!fs::exists(etc / "netns") || fs::is_empty(etc / "netns"));
   }
 }
 
@@ -201,5 +218,57 @@ INSTANTIATE_TEST_SUITE_P(
                        "198.18.0.7"},
         ResolutionCase{"WithoutHostsNoName", "hosts nsswitch.conf", "--no-own-name", 2, nullptr}),
     [](const testing::TestParamInfo<ResolutionCase>& info) { return info.param.machine; });
+
+
+// A machine that cannot give the harness what `ip netns` needs hears it in one sentence before
+// anything is made; one that can, in a root that is not its file system's root, runs the command.
+struct MachineCase {
+  const char* machine;
+  std::string entered_by;  // runs its arguments on such a machine
+  const char* said;        // how the harness's one line begins; nullptr: the command runs
+};
+
+void PrintTo(const MachineCase& c, std::ostream* out) { *out << c.machine; }
+
+class MachineTest : public HarnessTest, public testing::WithParamInterface<MachineCase> {};
+
+TEST_P(MachineTest, SaysWhatIsMissingBeforeItStarts) {
+  const MachineCase& c = GetParam();
+  const ShellResult run = Shell(c.entered_by + " " + Quoted(TESTNET_SCRIPT) + " -- echo ran");
+  if (c.said == nullptr) {
+    EXPECT_EQ(run.exit_status, 0) << run.output;
+    EXPECT_EQ(run.output, "ran\n");
+    return;
+  }
+  EXPECT_EQ(run.exit_status, 2) << run.output;
+  EXPECT_EQ(run.output.rfind(c.said, 0), 0u) << run.output;
+  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+}
+
+// A root made by the tests' own script, with the source tree (and so the harness) in it.
+std::string MadeRoot(const char* kind) {
+  return Quoted(IN_MADE_ROOT) + " " + kind + " --with " + Quoted(SOURCE_DIR) + " --";
+}
+
+// Runs its arguments after one shell command, in a private mount namespace.
+std::string AfterMount(const std::string& mount) {
+  return "unshare --mount --propagation private sh -ec " + Quoted(mount + "; exec \"$@\"") + " sh";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Machines, MachineTest,
+    testing::Values(
+        MachineCase{"BindMountedRoot", MadeRoot("bind"), nullptr},
+        MachineCase{"PlainChroot", MadeRoot("plain"), "testnet: / is not a mount point"},
+        // A user namespace of its own, whose limit of network namespaces is 0.
+        MachineCase{"NoNamespaces",
+                    "unshare --user --map-root-user sh -ec " +
+                        Quoted("echo 0 >/proc/sys/user/max_net_namespaces; exec \"$@\"") + " sh",
+                    "testnet: network and mount namespaces cannot be made here"},
+        MachineCase{"ReadOnlyRun", AfterMount("mount -t tmpfs -o ro tmpfs /run"),
+                    "testnet: /run is not writable"},
+        MachineCase{"ReadOnlyEtc", AfterMount("mount --bind -o ro /etc /etc"),
+                    "testnet: /etc is not writable"}),
+    [](const testing::TestParamInfo<MachineCase>& info) { return info.param.machine; });
 
 }  // namespace

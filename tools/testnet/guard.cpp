@@ -12,13 +12,13 @@ namespace {
 
 constexpr std::string_view kPrefix = "rmpt-";
 
+}  // namespace
+
 bool SameFile(const std::string& a, const std::string& b) {
   struct stat sa {}, sb {};
   if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
-
-}  // namespace
 
 std::string WhyNotInTestNamespace(Side side) {
   const char* var = side == Side::host ? "RMP_TESTNET_HOST_NS" : "RMP_TESTNET_LAN_NS";

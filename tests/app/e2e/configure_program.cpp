@@ -25,7 +25,7 @@ json OneDevice(json extra) {
 
 std::vector<json> Requests(const PeerProcess& peer) {
   std::vector<json> requests;
-  for (const json& line : peer.Received("data"))
+  for (const json& line : peer.FirstTries())
     if (line.contains("request")) requests.push_back(line["request"]);
   return requests;
 }

@@ -36,7 +36,7 @@ inline constexpr std::size_t kWritesWithKeys = 5;
 
 // The devices file of the one device "Front desk" at 10.0.0.5, with `extra` fields.
 nlohmann::json OneDevice(nlohmann::json extra = nlohmann::json::object());
-// The decoded requests that the device received, in order.
+// The decoded requests that the device received, in order, each once however often it was tried.
 std::vector<nlohmann::json> Requests(const testsupport::PeerProcess& peer);
 // Those of `command`.
 std::vector<nlohmann::json> Requests(const testsupport::PeerProcess& peer, int command);

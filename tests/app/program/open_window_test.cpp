@@ -228,6 +228,20 @@ TEST_F(OpenWindowTest, ARescanWhileTheWindowOpensMovesItWithItsDevice) {
   EXPECT_EQ(Windows(), std::vector<QuorvelConfigFrame*>{window}) << "row 0 raises it";
 }
 
+// A device that answers later than the transport's wait (as on a busy machine) hears each request
+// again until it answers; the window still reads each row set once.
+TEST_F(OpenWindowTest, ALateDeviceHearsARequestAgainAndTheWindowReadsEachRowSetOnce) {
+  List(Device("10.0.0.5", "Front desk", {{"faults", {{"commands", {{"16", {{"late_ms", 150}}}}}}}}));
+  list_->ConfigureUnit(0);
+  ProcessPendingEvents();
+  ASSERT_EQ(Windows().size(), 1u);
+  std::size_t tries = 0;
+  for (const json& line : peer_->Received("data"))
+    tries += line.contains("request") && line["request"].value("command", -1) == kReadConfigCommand;
+  EXPECT_GT(tries, 5u) << "every read was tried again";
+  EXPECT_EQ(RowCounts(kReadConfigCommand), (std::vector<std::size_t>{20, 20, 1, 6, 8}));
+}
+
 TEST_F(OpenWindowTest, TheRadioTypeTextPicksTheWindowExactly) {
   const struct {
     const char* reported;

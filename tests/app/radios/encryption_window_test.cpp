@@ -65,10 +65,10 @@ class EncryptionWindowTest : public ConfigWindowTest {
   static EncryptPage* Page(const VaskelConfigFrame& window) {
     return dynamic_cast<EncryptPage*>(window.RadioPage()->EncryptionPage());
   }
-  // The data of every configuration request of `command` that carried `rows` rows.
+  // The data of every configuration request of `command` that carried `rows` rows, each once.
   std::vector<std::string> RequestData(int command, std::size_t rows) const {
     std::vector<std::string> data;
-    for (const json& line : peer_->Received("data"))
+    for (const json& line : peer_->FirstTries())
       if (line.contains("request") && line["request"].value("command", -1) == command &&
           line["request"].contains("rows") && line["request"]["rows"].size() == rows)
         data.push_back(Data(line));

@@ -68,7 +68,7 @@ TestRadioWindow* ConfigWindowTest::OpenRadioWindow(int index, bool with_encrypti
 
 std::vector<json> ConfigWindowTest::Requests(int command) const {
   std::vector<json> requests;
-  for (const json& line : peer_->Received("data"))
+  for (const json& line : peer_->FirstTries())
     if (line.contains("request") && line["request"].value("command", -1) == command)
       requests.push_back(line["request"]);
   return requests;
@@ -82,7 +82,7 @@ std::vector<std::size_t> ConfigWindowTest::RowCounts(int command) const {
 
 std::vector<int> ConfigWindowTest::CommandOrder() const {
   std::vector<int> order;
-  for (const json& line : peer_->Received("data"))
+  for (const json& line : peer_->FirstTries())
     if (line.contains("request")) order.push_back(line["request"].value("command", -1));
   return order;
 }

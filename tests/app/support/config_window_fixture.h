@@ -72,11 +72,12 @@ class ConfigWindowTest : public testing::Test {
   wxWeakRef<QuorvelConfigFrame> ConfigureThroughList(int index = 0);
   TestRadioWindow* OpenRadioWindow(int index = 0, bool with_encryption = false);
 
-  // The requests of one command that reached the peer, as the journal decodes them.
+  // The requests of one command that reached the peer, as the journal decodes them, each once
+  // however often the transport tried it.
   std::vector<nlohmann::json> Requests(int command) const;
   // The number of rows each configuration request of `command` carried, in order.
   std::vector<std::size_t> RowCounts(int command) const;
-  // Every request's command code, in the order they arrived.
+  // Every request's command code, in the order they arrived, each once.
   std::vector<int> CommandOrder() const;
 
   static void Click(wxWindow* window, const wxString& label);

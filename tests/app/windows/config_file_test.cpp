@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "config_window_fixture.h"
+#include "guard.h"
 #include "network_notebook.h"
 #include "quorvel_notebook.h"
 #include "row_fields.h"
@@ -77,15 +78,14 @@ std::vector<std::string> Values(const json& request) {
 }
 
 // Whether this process runs in the mount namespace that `ip netns exec` made for the test
-// network's host side: only there is the host side's hosts file laid over /etc/hosts.
+// network's host side: only there is the host side's hosts file laid over /etc/hosts, so that
+// both names are one file. Asked of the files themselves, since the mount table names the
+// laid-over file by its path in its own file system, which begins at /etc only where the root
+// is the root of that file system (not in a container, a bind-mounted root or a subvolume).
 bool InTestNetworkMountNamespace() {
   const char* host_namespace = std::getenv("RMP_TESTNET_HOST_NS");
   if (!host_namespace || !*host_namespace) return false;
-  const std::string laid_over = std::string(" /etc/netns/") + host_namespace + "/hosts /etc/hosts ";
-  std::ifstream mounts("/proc/self/mountinfo");
-  for (std::string line; std::getline(mounts, line);)
-    if (line.find(laid_over) != std::string::npos) return true;
-  return false;
+  return testnet::SameFile(std::string("/etc/netns/") + host_namespace + "/hosts", "/etc/hosts");
 }
 
 // A file system of `size` bytes (whole pages) mounted on a new folder, seen only in the test

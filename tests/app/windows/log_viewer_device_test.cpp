@@ -74,10 +74,10 @@ class LogViewerDeviceTest : public testing::Test {
     command.SetEventObject(&owner_->Log());
     owner_->Log().HandleWindowEvent(command);
   }
-  // The journal lines of the data packets of one command that reached the peer.
+  // The journal lines of the requests of one command that reached the peer, each request once.
   std::vector<json> DataPackets(std::uint8_t command) const {
     std::vector<json> packets;
-    for (const json& line : peer_->Received("data"))
+    for (const json& line : peer_->FirstTries())
       if (line.value("type", -1) == command) packets.push_back(line);
     return packets;
   }
