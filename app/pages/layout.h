@@ -65,8 +65,14 @@ enum class SizeHints { none, taken };
 // The panel lays itself out with `outer`, which is fitted to it; with `taken`, the panel first
 // takes the sizer's minimum size as its size hints.
 void SetPageSizer(wxWindow* page, wxSizer* outer, SizeHints hints = SizeHints::none);
-// The same, and the page becomes the notebook's last page, not selected, without an image.
+// The same with the hints taken, and the page becomes the notebook's last page, not selected,
+// without an image. A page is built with every row shown, so the size it is fitted to covers
+// every state of the rows that a choice shows or hides, and stays its least size.
 void AddBuiltPage(wxNotebook& notebook, wxPanel* page, wxSizer* outer, const wxString& title);
+// Shows or hides the controls of a row that a choice shows or hides, then lays out again the
+// panel that holds them and each panel above it up to its page, so that a row shown after the
+// page was laid out without it finds its place. A hidden row keeps its room.
+void ShowRow(std::initializer_list<wxWindow*> controls, bool shown);
 
 wxStaticText* NewLabel(wxWindow* page, const wxString& text);
 // Single-line, empty, `width` by kFieldHeight pixels at least and as tall as the toolkit draws a
@@ -131,14 +137,19 @@ class ChoiceSubPanel {
 
   wxPanel* Panel() const { return panel_; }
   wxRadioBox* Box() const { return box_; }
-  // Lays out the dependent row, fits the sub-panel, and adds it to the page's `column` after a
-  // stretching spacer `stretch_height` high, indented.
+  // Lays out the dependent row, fits the sub-panel, which keeps that size as its least size
+  // whether the row is shown or not, and adds it to the page's `column` after a stretching
+  // spacer `stretch_height` high, indented.
   void AddTo(wxSizer& column, wxStaticText* label, wxWindow* field,
              int stretch_height = kRowStretch);
+  // Shows or hides the dependent label and field (ShowRow).
+  void ShowDependentRow(bool shown);
 
  private:
   wxPanel* panel_;
   wxRadioBox* box_;
+  wxStaticText* label_ = nullptr;
+  wxWindow* field_ = nullptr;
 };
 
 // Between a label and the short field that follows it on a radio page's row.
