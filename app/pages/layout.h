@@ -79,10 +79,11 @@ wxStaticText* NewLabel(wxWindow* page, const wxString& text);
 // field, wide enough to show `widest` (the widest value it exists to show) whole; no style bits
 // unless given. It takes only characters that a device value can hold.
 wxTextCtrl* NewField(wxWindow* page, int width, long style = 0, const wxString& widest = wxString());
-// The widest values of the fields that show an IP address, a port number or a MAC address.
+// The widest values of the fields that show an IP address, a port number or a MAC address (twelve
+// hexadecimal digits; the figures are as wide as the widest letters a to f).
 inline constexpr char kWidestAddress[] = "255.255.255.255";
 inline constexpr char kWidestPort[] = "65535";
-inline constexpr char kWidestMacAddress[] = "00a0f8123456";
+inline constexpr char kWidestMacAddress[] = "000000000000";
 // The least size of a text control `width` by kFieldHeight that shows `widest` whole.
 wxSize FieldLeastSize(wxControl& field, int width, const wxString& widest);
 // `columns` is the major dimension: one stacks the choices, one per choice puts them on a line.
