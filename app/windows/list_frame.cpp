@@ -60,6 +60,8 @@ QuorvelListFrame::QuorvelListFrame()
   column->Add(list_, 1, wxEXPAND, 0);
   column->Add(ButtonRow(logo), 0, wxEXPAND, 0);
   SetPageSizer(panel, column);
+  // Made smaller than its rows need, the window would cut its buttons.
+  SetMinClientSize(column->GetMinSize());
 
   if (Scan() != 0) {
     wxMessageBox(scan_failed_text, "Message", wxOK | wxCENTRE, nullptr);
