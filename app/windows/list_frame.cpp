@@ -147,10 +147,11 @@ bool QuorvelListFrame::AllUnitsUpToDate() const {
   return true;
 }
 
+// No is the default answer: Enter alone must not throw the edits away.
 void QuorvelListFrame::OnCloseWindow(wxCloseEvent& event) {
   if (!AllUnitsUpToDate() &&
       wxMessageBox(exit_question_text, "Non loaded changes.",
-                   wxICON_ERROR | wxYES_NO | wxCENTRE, nullptr) != wxYES) {
+                   wxICON_ERROR | wxYES_NO | wxNO_DEFAULT | wxCENTRE, nullptr) != wxYES) {
     if (event.CanVeto()) event.Veto();
     return;
   }
