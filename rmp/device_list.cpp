@@ -99,4 +99,6 @@ int scanned_device_count() { return scanned_count; }
 
 const quor_device* scanned_device(int index) { return scanned_devices[static_cast<std::size_t>(index)]; }
 
+std::size_t listed_device_count() { return device_list.size(); }
+
 bool device_listed(std::uint32_t rmp_address) { return listed_addresses.contains(rmp_address); }

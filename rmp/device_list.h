@@ -2,6 +2,7 @@
 // array of its records in that order that everything above addresses by index.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -27,5 +28,7 @@ void ClearDevicesArray();
 // The array: `scanned_count` records in list order, valid until the next clear.
 int scanned_device_count();
 const quor_device* scanned_device(int index);
+// The records of the list, those taken in since the last rebuild included.
+std::size_t listed_device_count();
 // Whether a listed device has this RMP address.
 bool device_listed(std::uint32_t rmp_address);

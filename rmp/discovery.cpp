@@ -1,8 +1,10 @@
 // Discovery: broadcast the poll and collect replies until half a second passes without any.
 #include "discovery.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <new>
 
@@ -12,15 +14,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = QuorScanClock;
 
-constexpr long kScanSilenceUs = 500'000;
-// A run ends after half a second without any datagram, and any datagram restarts that wait; a
-// host that keeps sending would hold a run open for ever. So a run also ends, with the devices
-// found so far, once it has lasted this long. The replies of 100,000 devices cost about 2 s
-// (the array is rebuilt after each new device), which leaves room for a machine many times
-// slower.
-constexpr auto kScanRunBound = std::chrono::seconds(30);
+constexpr auto kScanSilence = std::chrono::microseconds(500'000);
+// Far above any real LAN (the benchmarks hold 100,000 devices): what one host answering polls
+// with ever new addresses could otherwise make of memory is bounded at some 110 MB, and the sort
+// of a run's new devices at well under a second.
+constexpr std::size_t kMostListedDevices = 500'000;
 
 const std::array<std::int32_t, 5> converter_utility_actor = {20, 1, 1, 2, 0};
 
@@ -57,21 +57,38 @@ std::uint8_t QUOR_CloseCommunication() {
 
 void QUOR_ClearScan() { ClearDevicesArray(); }
 
-std::uint8_t QUOR_Scan() {
+// A run ends after half a second without a poll reply. Only a datagram of a poll reply's form
+// restarts that wait: another copy of the utility on the LAN broadcasts its polls, commands and
+// upload records to this port, and if each of them started a new wait, no run would end while
+// it works.
+std::uint8_t QUOR_Scan(Clock::time_point deadline) {
+  if (Clock::now() >= deadline || listed_device_count() >= kMostListedDevices) return QUOR_OK;
   RMP_SendPoll();
-  const Clock::time_point cut_off = Clock::now() + kScanRunBound;
   std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
-  for (;;) {
-    const int n = RMP_Receive(kScanSilenceUs, buffer);
+  for (Clock::time_point silence_end = Clock::now() + kScanSilence;;) {
+    const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::min(silence_end, deadline) - Clock::now());
+    if (wait.count() <= 0) return EndRun(QUOR_OK);
+    const int n = RMP_Receive(static_cast<long>(wait.count()), buffer);
     if (n < 0) return EndRun(QUOR_SOCKET_FAILED);
-    if (n == 0 || Clock::now() >= cut_off) return EndRun(QUOR_OK);
-    std::optional<quor_device> reply =
-        quor_read_poll_reply(std::span(buffer).first(static_cast<std::size_t>(n)));
+    if (n == 0) return EndRun(QUOR_OK);
+    const std::span<const std::uint8_t> datagram =
+        std::span(buffer).first(static_cast<std::size_t>(n));
+    if (!quor_has_poll_reply_form(datagram)) continue;
+    silence_end = Clock::now() + kScanSilence;
+    std::optional<quor_device> reply = quor_read_poll_reply(datagram);
     if (!reply || device_listed(reply->rmp_address)) continue;
     std::unique_ptr<quor_device> record(new (std::nothrow) quor_device(*reply));
     if (!record || InsertDevice(std::move(record)) != 1) return EndRun(QUOR_NO_MEMORY);
+    if (listed_device_count() >= kMostListedDevices) {
+      std::fprintf(stderr, "The device list is full: %zu devices. The scan ends here.\n",
+                   kMostListedDevices);
+      return EndRun(QUOR_OK);
+    }
   }
 }
+
+std::uint8_t QUOR_Scan() { return QUOR_Scan(Clock::now() + QUOR_SCAN_BOUND); }
 
 int QUOR_GetScannedCount() { return scanned_device_count(); }
 const quor_device* QUOR_GetDevice(int index) { return scanned_device(index); }

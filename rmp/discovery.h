@@ -2,6 +2,7 @@
 // naming them by their index in the sorted device list.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 
@@ -19,9 +20,18 @@ std::uint8_t QUOR_CloseCommunication();
 
 // Empties the device list; every index and view is void afterwards.
 void QUOR_ClearScan();
-// One discovery run that adds the devices that answer to the list: 0 when the replies stopped
-// (or kept coming for 30 s), 129 when a receive failed, 200 when memory ran out. The devices found
-// so far stay listed.
+using QuorScanClock = std::chrono::steady_clock;
+// The longest a scan may receive, all its runs together: a host that keeps sending poll replies
+// would otherwise hold it open for ever. The sort of a run's devices follows; the list's bound
+// keeps it well under a second.
+inline constexpr std::chrono::seconds QUOR_SCAN_BOUND{30};
+
+// One discovery run that adds the devices that answer to the list: 0 when the replies stopped,
+// `deadline` came (a run that starts after it sends no poll) or the list is full (500,000
+// devices, said once on standard error); 129 when a receive failed, 200 when memory ran out. The
+// devices found so far stay listed. The runs of one scan share their deadline.
+std::uint8_t QUOR_Scan(QuorScanClock::time_point deadline);
+// A run of its own, within QUOR_SCAN_BOUND.
 std::uint8_t QUOR_Scan();
 
 // Indexes run from 0 to QUOR_GetScannedCount() - 1 and are not checked; what the getters return

@@ -31,11 +31,16 @@ void CopyText(bytes::In from, std::array<char, N>& to) {
 
 }  // namespace
 
-std::optional<quor_device> quor_read_poll_reply(std::span<const std::uint8_t> datagram) {
+bool quor_has_poll_reply_form(std::span<const std::uint8_t> datagram) {
   const std::optional<std::uint16_t> n = bytes::get16(datagram, 44);
-  if (!n || (*n != kShortForm && *n != kLongForm)) return std::nullopt;
-  if (datagram.size() < QUOR_POLL_DATA_OFFSET + *n) return std::nullopt;
-  const bytes::In data = datagram.subspan(QUOR_POLL_DATA_OFFSET, *n);
+  return n && (*n == kShortForm || *n == kLongForm);
+}
+
+std::optional<quor_device> quor_read_poll_reply(std::span<const std::uint8_t> datagram) {
+  if (!quor_has_poll_reply_form(datagram)) return std::nullopt;
+  const std::uint16_t n = *bytes::get16(datagram, 44);
+  if (datagram.size() < QUOR_POLL_DATA_OFFSET + n) return std::nullopt;
+  const bytes::In data = datagram.subspan(QUOR_POLL_DATA_OFFSET, n);
   if (!VendorAccepted(data)) return std::nullopt;
 
   quor_device device;

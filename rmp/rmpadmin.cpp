@@ -92,16 +92,55 @@ int rmp_send_data(std::uint32_t device, std::uint8_t command, std::span<const st
 
 enum class try_end { taken, silence, receive_error, cut_off };
 
+// The wait of a try, up to `wait_us`, but never past the exchange's end; 0 once that has come.
+long WaitWithin(long wait_us, Clock::time_point exchange_end) {
+  const auto left =
+      std::chrono::duration_cast<std::chrono::microseconds>(exchange_end - Clock::now());
+  return std::clamp<long>(static_cast<long>(left.count()), 0, wait_us);
+}
+
+// Where an exchange's tries are cut off. Every try hears its own broadcast request come back, and
+// on a busy LAN other datagrams too, so the checks leave every silence rule its full course:
+// - a try, once it has lasted what all tries of its phase cost in silence (tries times the
+//   wait), which no device that answers comes near;
+// - the whole exchange, open and data phases together, once it has lasted what its two phases
+//   cost in silence: no host that answers just before each cut-off, or pauses just long enough
+//   to end each try, makes an exchange slower than a device that acknowledges and then falls
+//   silent. Tries that run slow on a busy machine stay well inside it.
+// A try cut off ends its phase as the last try's silence would end it.
+class rmp_cut_offs {
+ public:
+  rmp_cut_offs(std::uint32_t tries, long wait_us, Clock::time_point exchange_end)
+      : give_up_(GiveUp(tries, wait_us)), exchange_end_(exchange_end) {}
+
+  static Clock::duration GiveUp(std::uint32_t tries, long wait_us) {
+    return std::chrono::microseconds(static_cast<std::int64_t>(tries) * wait_us);
+  }
+
+  // For a try that starts now.
+  Clock::time_point next_try() const { return std::min(Clock::now() + give_up_, exchange_end_); }
+  Clock::time_point exchange_end() const { return exchange_end_; }
+  bool exchange_over() const { return Clock::now() >= exchange_end_; }
+
+ private:
+  Clock::duration give_up_;
+  Clock::time_point exchange_end_;
+};
+
 // One try's wait for its answer: receives until `take` accepts a datagram, a wait of `wait_us`
 // passes in silence or a receive fails. Every datagram that is not the answer starts a fresh
 // wait, as the protocol has it; so that a host that keeps sending cannot hold the try open for
-// ever, the try is cut off when such a datagram comes after `cut_off`.
+// ever, the try is cut off when such a datagram comes after the try's cut-off, or when the
+// exchange's end comes.
 template <typename Take>
-try_end rmp_await_answer(long wait_us, Clock::time_point cut_off,
+try_end rmp_await_answer(long wait_us, const rmp_cut_offs& cut_offs,
                          std::span<std::uint8_t, RMP_RECEIVE_SIZE> buffer, Take take) {
+  const Clock::time_point cut_off = cut_offs.next_try();
   for (;;) {
-    const int n = RMP_Receive(wait_us, buffer);
-    if (n == 0) return try_end::silence;
+    const long wait = WaitWithin(wait_us, cut_offs.exchange_end());
+    if (wait == 0) return try_end::cut_off;
+    const int n = RMP_Receive(wait, buffer);
+    if (n == 0) return cut_offs.exchange_over() ? try_end::cut_off : try_end::silence;
     if (n < 0) return try_end::receive_error;
     if (take(std::span<const std::uint8_t>(buffer).first(static_cast<std::size_t>(n))))
       return try_end::taken;
@@ -109,39 +148,17 @@ try_end rmp_await_answer(long wait_us, Clock::time_point cut_off,
   }
 }
 
-// Where a phase's tries are cut off. Every try hears its own broadcast request come back, and
-// on a busy LAN other datagrams too, so the checks leave every silence rule its full course:
-// - a try, once it has lasted what all tries of its phase cost in silence (tries times the
-//   wait), which no device that answers comes near;
-// - the phase, once it has lasted twice that, so that junk that pauses just long enough to end
-//   each try cannot hold it either. Tries that run slow on a busy machine stay well inside it.
-// A try cut off ends its phase as the last try's silence would end it.
-class rmp_cut_offs {
- public:
-  rmp_cut_offs(std::uint32_t tries, long wait_us)
-      : give_up_(std::chrono::microseconds(static_cast<std::int64_t>(tries) * wait_us)),
-        phase_end_(Clock::now() + 2 * give_up_) {}
-
-  // For a try that starts now.
-  Clock::time_point next_try() const { return std::min(Clock::now() + give_up_, phase_end_); }
-
- private:
-  Clock::duration give_up_;
-  Clock::time_point phase_end_;
-};
-
 // 0 on success, -1 when the device refused, never answered or a send failed.
-int rmp_open_phase(std::uint32_t device, std::uint8_t command) {
+int rmp_open_phase(std::uint32_t device, std::uint8_t command, Clock::time_point exchange_end) {
   std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
-  const rmp_cut_offs cut_offs(kOpenTries, kOpenWaitUs);
-  for (int attempt = 0; attempt < kOpenTries; ++attempt) {
+  const rmp_cut_offs cut_offs(kOpenTries, kOpenWaitUs, exchange_end);
+  for (int attempt = 0; attempt < kOpenTries && !cut_offs.exchange_over(); ++attempt) {
     if (rmp_send_open_request(device, command) != 0) return -1;
     rmp_ack answer = rmp_ack::not_an_ack;
-    const try_end end =
-        rmp_await_answer(kOpenWaitUs, cut_offs.next_try(), buffer, [&](auto received) {
-          answer = rmp_match_open_ack(received, device);
-          return answer != rmp_ack::not_an_ack;
-        });
+    const try_end end = rmp_await_answer(kOpenWaitUs, cut_offs, buffer, [&](auto received) {
+      answer = rmp_match_open_ack(received, device);
+      return answer != rmp_ack::not_an_ack;
+    });
     switch (end) {
       case try_end::taken:
         return answer == rmp_ack::accepted ? 0 : -1;
@@ -156,15 +173,16 @@ int rmp_open_phase(std::uint32_t device, std::uint8_t command) {
 }
 
 int rmp_data_phase(std::uint32_t device, std::uint8_t command, std::span<const std::uint8_t> request,
-                   std::uint32_t timeout_us, std::span<std::uint8_t> reply) {
+                   std::uint32_t timeout_us, std::span<std::uint8_t> reply,
+                   Clock::time_point exchange_end) {
   std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
   const std::uint32_t tries = rmp_data_tries(timeout_us);
   const long wait_us = static_cast<long>(timeout_us);
-  const rmp_cut_offs cut_offs(tries, wait_us);
-  for (std::uint32_t attempt = 0; attempt < tries; ++attempt) {
+  const rmp_cut_offs cut_offs(tries, wait_us, exchange_end);
+  for (std::uint32_t attempt = 0; attempt < tries && !cut_offs.exchange_over(); ++attempt) {
     if (rmp_send_data(device, command, request) != 0) return -1;
     std::optional<std::size_t> got;
-    const try_end end = rmp_await_answer(wait_us, cut_offs.next_try(), buffer, [&](auto received) {
+    const try_end end = rmp_await_answer(wait_us, cut_offs, buffer, [&](auto received) {
       got = rmp_match_data_reply(received, device, reply);
       return got.has_value();
     });
@@ -271,6 +289,9 @@ int RMP_SendCommand(std::uint32_t device, std::uint8_t command, std::span<const 
   // A wait outside the range would divide by zero or never try; refuse it like an oversized request.
   if (request.size() > RMP_MAX_REQUEST_DATA || timeout_us == 0 || timeout_us > 15'000'000) return -1;
   rmp_discard_queued();
-  if (rmp_open_phase(device, command) != 0) return -1;
-  return rmp_data_phase(device, command, request, timeout_us, reply);
+  const Clock::time_point exchange_end =
+      Clock::now() + rmp_cut_offs::GiveUp(kOpenTries, kOpenWaitUs) +
+      rmp_cut_offs::GiveUp(rmp_data_tries(timeout_us), static_cast<long>(timeout_us));
+  if (rmp_open_phase(device, command, exchange_end) != 0) return -1;
+  return rmp_data_phase(device, command, request, timeout_us, reply, exchange_end);
 }

@@ -15,13 +15,8 @@ void AddLine(std::string& text, std::string_view line) {
 
 void AddRowLines(std::string& text, std::span<const quor_config> rows) {
   for (const quor_config& row : rows) {
-    text += '[';
-    text += row.interface;
-    text += "][";
-    text += row.section;
-    text += "][";
-    text += row.key;
-    text += "]=";
+    text += RowLineName(row);
+    text += '=';
     AddLine(text, RowValue(row));
   }
 }
@@ -34,6 +29,21 @@ void AddLogSection(std::string& text, std::string_view heading, std::string_view
 }
 
 }  // namespace
+
+std::string RowLineName(const quor_config& row) {
+  return std::string("[").append(row.interface).append("][").append(row.section).append("][")
+      .append(row.key).append("]");
+}
+
+const quor_config* FirstRowWithLineEnd(std::span<const quor_config> rows) {
+  for (const quor_config& row : rows)
+    if (RowValue(row).find_first_of("\r\n") != std::string_view::npos) return &row;
+  return nullptr;
+}
+
+std::string LineEndRowText(const quor_config& row) {
+  return "\n\t " + RowLineName(row) + " holds a line end\n";
+}
 
 std::string_view RadioTypeLetter(std::string_view radio_type_name) {
   return radio_type_name.substr(0, 1);

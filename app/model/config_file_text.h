@@ -25,6 +25,15 @@ struct ConfigFileFacts {
 // for an empty name.
 std::string_view RadioTypeLetter(std::string_view radio_type_name);
 
+// What a row line holds before its "=": "[interface][section][key]".
+std::string RowLineName(const quor_config& row);
+
+// The first of `rows` whose value holds a carriage return or a newline, which its line in a file
+// cannot hold: the file would not load. None when every value can be saved.
+const quor_config* FirstRowWithLineEnd(std::span<const quor_config> rows);
+// What the message log adds to the save's failure for such a row.
+std::string LineEndRowText(const quor_config& row);
+
 // Every line ends in a single newline. A row line is "[interface][section][key]=value"; the
 // qualifier is not written, and neither are the encryption rows nor the password, which the
 // facts do not hold.

@@ -1,6 +1,10 @@
-// A new content for a file, written beside it and put in its place only when all of it reached
-// the disk: a full disk, a quota or a lost server leaves the old file as it was, never a file cut
-// short.
+// A new content for a file. Where the old file can be replaced without losing anything of it, the
+// content is written beside it and put in its place only when all of it reached the disk, so that
+// a full disk, a quota or a lost server leaves the old file as it was, never a file cut short.
+// Where a replacement would lose something (a second hard link, an owner, a group, permission
+// bits, an access-control list or another extended attribute the new file cannot be given, or a
+// folder that takes no new file), the content is written into the file itself, as an editor
+// saving in place does, and every failure is still reported.
 #pragma once
 
 #include <sys/types.h>
@@ -25,31 +29,36 @@ FileCalls& SystemFileCalls();
 
 class FileReplacement {
  public:
-  // Creates the temporary file in the folder of `path` (of the file it names, when `path` is a
-  // symbolic link). It does not open when `path` names anything but a regular file that may be
-  // written, or when the folder takes no new file; nothing is changed then. A new file gets the
-  // permission bits 0664 less the file-creation mask; an existing file keeps its own, and its
-  // owner and group where the system lets them be kept.
+  // Follows `path` through symbolic links to the file they name (which a dangling link's save
+  // creates). It does not open when that names anything but a regular file that may be written,
+  // or a new file in a folder that takes one; nothing is changed then. A new file gets the
+  // permission bits 0664 less the file-creation mask; an existing file keeps its own, its owner,
+  // group, links and extended attributes.
   explicit FileReplacement(std::string path, FileCalls& calls = SystemFileCalls());
   // Removes the temporary file unless it has taken the target's place.
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
 
-  bool IsOpen() const { return fd_ >= 0; }
-  // All of `bytes`, after what was written before. A failure sticks: later writes do nothing.
+  bool IsOpen() const { return open_; }
+  // Adds `bytes` after what was written before; false when nothing opened.
   bool Write(std::string_view bytes);
-  // Flushes the temporary file to the disk, closes it and renames it over the target. True only
-  // when that and every write succeeded; otherwise the target is as it was.
+  // Writes everything out. Beside the file: every write, the flush to the disk and the close of
+  // the temporary file, then the rename over the target; a rename that fails writes in place
+  // instead. In place: every write, the flush and the close. True only when all of it succeeded;
+  // a failure before the rename leaves the target as it was.
   bool Commit();
 
  private:
   bool CreateTemporary(const std::string& folder, const std::string& name);
+  bool WriteAll(int fd);
+  bool WriteInPlace();
   void Discard();
 
   FileCalls& calls_;
   std::string target_;
   std::string temporary_;
-  int fd_ = -1;
-  bool failed_ = false;
+  std::string text_;
+  int fd_ = -1;  // the temporary file's, while one is used
+  bool open_ = false;
 };

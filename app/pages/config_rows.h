@@ -28,6 +28,9 @@ class ConfigRows {
   // device the window was built for (a rescan that failed part-way can leave another there).
   virtual int GetIndex() const = 0;
   virtual bool NamesItsDevice() const = 0;
+  // Whether the rows being shown were just loaded from a configuration file rather than read
+  // from the device: such rows may hold what another device stored.
+  virtual bool ShowsLoadedFile() const = 0;
 
   virtual MessageLog& Log() = 0;
 

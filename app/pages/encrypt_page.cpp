@@ -76,10 +76,13 @@ void EncryptPage::OnEncryptSelection(wxCommandEvent&) {
   EnableKeyControls(enable_box_->GetValue());
 }
 
+// Enter on a field that still shows its mask keeps the remembered key: taking the asterisks as
+// the key would store a key made of them in place of the device's.
 void EncryptPage::OnKeyChange(wxCommandEvent& event) {
   for (std::size_t key = 0; key < kKeys; ++key) {
     if (key_fields_[key]->GetId() != event.GetId()) continue;
-    remembered_keys_[key] = FieldText(key);
+    const std::string typed = FieldText(key);
+    if (!IsUntouched(typed.c_str(), remembered_keys_[key])) remembered_keys_[key] = typed;
     return;
   }
 }

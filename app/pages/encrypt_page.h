@@ -28,7 +28,8 @@ class EncryptPage : public wxPanel, public ConfigPage {
 
   // The enable box: the transmit key and the key fields are enabled while it is ticked.
   void OnEncryptSelection(wxCommandEvent& event);
-  // Enter in a key field: the field's text becomes the key it stands for, asterisks and all.
+  // Enter in a key field: the field's text becomes the key it stands for, unless the field still
+  // shows the mask of its remembered key, which it then keeps.
   void OnKeyChange(wxCommandEvent& event);
 
   void ShowConfig(ConfigRows& window) override;

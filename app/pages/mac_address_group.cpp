@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 
 #include <wx/panel.h>
 #include <wx/radiobox.h>
@@ -36,6 +37,19 @@ constexpr std::array<ModeView, 4> mode_views = {{
 // The box's entries, in the order of MacMode.
 wxArrayString ModeLabels() { return TextList({"capture", "dynamic", "built-in", "manual"}); }
 
+// A manual address as the field's check takes it: hexadecimal, and then 12 characters. A failure
+// appends its message to `errors` when given.
+bool IsManualAddress(const char* address, wxString* errors) {
+  char reason[kReasonBufferSize] = {};
+  if (IsNotInPlainBase(address, reason, 16) != 0) {
+    if (errors) *errors << error_heading << reason;
+    return false;
+  }
+  if (std::strlen(address) == kManualAddressLength) return true;
+  if (errors) *errors << error_heading << "Length invalid : should be 12\n";
+  return false;
+}
+
 wxString OwnAddress(int device_index) {
   char text[2 * 6 + 1] = {};
   char* end = text;
@@ -62,13 +76,19 @@ void MacAddressGroup::ShowMode(int mode) {
   sub_panel_.ShowDependentRow(view.shown);
 }
 
-// A window whose index no longer names its device (a rescan failed part-way) asks the list
-// nothing and keeps the address it showed.
+// A manual address that the device holds is shown as it is, so that an update writes it back
+// unchanged. Any other value shows the device's own address: also a file's, which holds the
+// address of the device that saved it. A window whose index no longer names its device (a rescan
+// failed part-way) asks the list nothing and keeps the address it showed.
 void MacAddressGroup::ShowConfig(const quor_config& row, const ConfigRows& window) {
-  if (window.NamesItsDevice()) field_->ChangeValue(OwnAddress(window.GetIndex()));
-  const int mode = static_cast<int>(MacModeOf(RowValue(row)));
-  ModeBox()->SetSelection(mode);
-  ShowMode(mode);
+  const MacMode mode = MacModeOf(RowValue(row));
+  if (mode == MacMode::kManual && !window.ShowsLoadedFile() &&
+      IsManualAddress(row.value.data(), nullptr))
+    field_->ChangeValue(RowValueText(row));
+  else if (window.NamesItsDevice())
+    field_->ChangeValue(OwnAddress(window.GetIndex()));
+  ModeBox()->SetSelection(static_cast<int>(mode));
+  ShowMode(static_cast<int>(mode));
 }
 
 void MacAddressGroup::SetConfigFromDisplay(quor_config& row) const {
@@ -79,14 +99,5 @@ void MacAddressGroup::SetConfigFromDisplay(quor_config& row) const {
 
 bool MacAddressGroup::ConfigIsValid(wxString& errors) const {
   if (static_cast<MacMode>(ModeBox()->GetSelection()) != MacMode::kManual) return true;
-  const wxString typed = field_->GetValue();
-  const wxScopedCharBuffer address = typed.utf8_str();
-  char reason[kReasonBufferSize] = {};
-  if (IsNotInPlainBase(address.data(), reason, 16) != 0) {
-    errors << error_heading << reason;
-    return false;
-  }
-  if (address.length() == kManualAddressLength) return true;
-  errors << error_heading << "Length invalid : should be 12\n";
-  return false;
+  return IsManualAddress(field_->GetValue().utf8_str().data(), &errors);
 }

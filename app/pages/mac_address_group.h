@@ -24,8 +24,9 @@ class MacAddressGroup {
   // Shows the label and the field for a manual address only.
   void OnMacSelection(wxCommandEvent& event);
 
-  // The field gets the window's device's own address, whatever the row holds; the box gets the
-  // row's first word: "detect", "dynamic", "builtin", or anything else for a manual address.
+  // The field gets a manual address read from the device as it is, and the device's own address
+  // for any other value; the box gets the row's first word: "detect", "dynamic", "builtin", or
+  // anything else for a manual address.
   void ShowConfig(const quor_config& row, const ConfigRows& window);
   // "detect save", "dynamic", "builtin", or the field's text for a manual address.
   void SetConfigFromDisplay(quor_config& row) const;

@@ -67,9 +67,10 @@ void OpenConfigWindow(QuorvelListFrame& list_window, int index) {
   RadioTypeText radio_type{};
   const std::optional<wxString> password = AcceptedPassword(list_window, index, radio_type);
   if (!password) return;
-  QuorvelConfigFrame* window = WindowFor(list_window, radio_type)(index, &list_window);
+  QuorvelConfigFrame* window = WindowFor(list_window, radio_type)(index, &list_window, *password);
   list_window.AdoptUnitWindow(index, window);
   wxGetApp().Flush();
+  // The window holds this password since it was built; it keeps it as it is.
   window->SetPassword(*password);
   window->ShowConfig();
 }

@@ -14,5 +14,6 @@ RadioRowTable<8> hathrin_empty_config = {
     RadioRow("antenna diversity"),
 };
 
-HathrinConfigFrame::HathrinConfigFrame(int index, UnitListWindow* list_window)
-    : RadioTypeFrame(index, list_window, hathrin_empty_config, kRadioTypeName) {}
+HathrinConfigFrame::HathrinConfigFrame(int index, UnitListWindow* list_window,
+                                       const wxString& password)
+    : RadioTypeFrame(index, list_window, password, hathrin_empty_config, kRadioTypeName) {}

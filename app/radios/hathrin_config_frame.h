@@ -13,5 +13,5 @@ class HathrinConfigFrame : public RadioTypeFrame<HathrinNotebook, 8> {
  public:
   static constexpr const char* kRadioTypeName = "Hathrin";
 
-  HathrinConfigFrame(int index, UnitListWindow* list_window);
+  HathrinConfigFrame(int index, UnitListWindow* list_window, const wxString& password = wxString());
 };

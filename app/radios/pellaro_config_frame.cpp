@@ -11,5 +11,6 @@ RadioRowTable<5> pellaro_empty_config = {
     RadioRow("refresh interval"),
 };
 
-PellaroConfigFrame::PellaroConfigFrame(int index, UnitListWindow* list_window)
-    : RadioTypeFrame(index, list_window, pellaro_empty_config, kRadioTypeName) {}
+PellaroConfigFrame::PellaroConfigFrame(int index, UnitListWindow* list_window,
+                                       const wxString& password)
+    : RadioTypeFrame(index, list_window, password, pellaro_empty_config, kRadioTypeName) {}

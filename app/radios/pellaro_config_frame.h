@@ -13,5 +13,5 @@ class PellaroConfigFrame : public RadioTypeFrame<PellaroNotebook, 5> {
  public:
   static constexpr const char* kRadioTypeName = "Pellaro";
 
-  PellaroConfigFrame(int index, UnitListWindow* list_window);
+  PellaroConfigFrame(int index, UnitListWindow* list_window, const wxString& password = wxString());
 };

@@ -32,15 +32,14 @@ class RadioTypeFrame : public QuorvelConfigFrame {
  protected:
   // `empty_config` is the type's template table; the first window of the type makes it the
   // scratch rows that all its windows share.
-  RadioTypeFrame(int index, UnitListWindow* list_window, RowTable& empty_config,
-                 const char* radio_type_name)
-      : QuorvelConfigFrame(index, list_window) {
+  RadioTypeFrame(int index, UnitListWindow* list_window, const wxString& password,
+                 RowTable& empty_config, const char* radio_type_name)
+      : QuorvelConfigFrame(index, list_window, password) {
     if (!static_radio_config) static_radio_config = MakeScratchRows(empty_config);
     CopyTemplateRows(empty_config, radio_rows_, qualifiers_);
     radio_page_ = new TypeNotebook(Notebook());
     Notebook()->SetRadioNotebook(radio_page_);
-    // The password is still the empty one: the opener hands the window its password later, so a
-    // device that refuses the empty password gets no encryption page.
+    // With the password the window was built with: a device that has one refuses the empty one.
     if (NamesItsDevice()) encryption_level_ = CardEncryptionLevel(GetIndex(), Password());
     // After the radio notebook's own pages, so that its tab comes last.
     if (encryption_level_ != 0) {

@@ -12,8 +12,8 @@
 namespace {
 
 template <class Window>
-QuorvelConfigFrame* NewWindow(int index, UnitListWindow* list_window) {
-  return new Window(index, list_window);
+QuorvelConfigFrame* NewWindow(int index, UnitListWindow* list_window, const wxString& password) {
+  return new Window(index, list_window, password);
 }
 
 struct SupportedType {
@@ -36,6 +36,7 @@ ConfigWindowMaker SupportedRadioWindow(std::string_view radio_type) {
   return nullptr;
 }
 
-QuorvelConfigFrame* NewUnknownConfigFrame(int index, UnitListWindow* list_window) {
-  return NewWindow<UnknownConfigFrame>(index, list_window);
+QuorvelConfigFrame* NewUnknownConfigFrame(int index, UnitListWindow* list_window,
+                                          const wxString& password) {
+  return NewWindow<UnknownConfigFrame>(index, list_window, password);
 }

@@ -5,8 +5,10 @@
 #include "row_text.h"
 #include "unknown_notebook.h"
 
-UnknownConfigFrame::UnknownConfigFrame(int index, UnitListWindow* list_window)
-    : QuorvelConfigFrame(index, list_window), radio_page_(new UnknownNotebook(Notebook())) {
+UnknownConfigFrame::UnknownConfigFrame(int index, UnitListWindow* list_window,
+                                       const wxString& password)
+    : QuorvelConfigFrame(index, list_window, password),
+      radio_page_(new UnknownNotebook(Notebook())) {
   Notebook()->SetRadioNotebook(radio_page_);
   StoreBytes(radio_type_name_, kRadioTypeName);
   FitToPages();

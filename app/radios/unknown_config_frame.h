@@ -12,7 +12,7 @@ class UnknownConfigFrame : public QuorvelConfigFrame {
  public:
   static constexpr const char* kRadioTypeName = "Unknown";
 
-  UnknownConfigFrame(int index, UnitListWindow* list_window);
+  UnknownConfigFrame(int index, UnitListWindow* list_window, const wxString& password = wxString());
 
   quor_config* RadioConfigArray() override { return nullptr; }
   quor_config* StaticRadioConfigArray() override { return nullptr; }

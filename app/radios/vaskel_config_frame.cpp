@@ -14,5 +14,6 @@ RadioRowTable<8> vaskel_empty_config = {
     RadioRow("channel"),
 };
 
-VaskelConfigFrame::VaskelConfigFrame(int index, UnitListWindow* list_window)
-    : RadioTypeFrame(index, list_window, vaskel_empty_config, kRadioTypeName) {}
+VaskelConfigFrame::VaskelConfigFrame(int index, UnitListWindow* list_window,
+                                       const wxString& password)
+    : RadioTypeFrame(index, list_window, password, vaskel_empty_config, kRadioTypeName) {}

@@ -13,5 +13,5 @@ class VaskelConfigFrame : public RadioTypeFrame<VaskelNotebook, 8> {
  public:
   static constexpr const char* kRadioTypeName = "Dravlin";
 
-  VaskelConfigFrame(int index, UnitListWindow* list_window);
+  VaskelConfigFrame(int index, UnitListWindow* list_window, const wxString& password = wxString());
 };

@@ -14,5 +14,6 @@ RadioRowTable<8> zephrin_empty_config = {
     RadioRow("antenna diversity"),
 };
 
-ZephrinConfigFrame::ZephrinConfigFrame(int index, UnitListWindow* list_window)
-    : RadioTypeFrame(index, list_window, zephrin_empty_config, kRadioTypeName) {}
+ZephrinConfigFrame::ZephrinConfigFrame(int index, UnitListWindow* list_window,
+                                       const wxString& password)
+    : RadioTypeFrame(index, list_window, password, zephrin_empty_config, kRadioTypeName) {}

@@ -13,5 +13,5 @@ class ZephrinConfigFrame : public RadioTypeFrame<ZephrinNotebook, 8> {
  public:
   static constexpr const char* kRadioTypeName = "Zephrin";
 
-  ZephrinConfigFrame(int index, UnitListWindow* list_window);
+  ZephrinConfigFrame(int index, UnitListWindow* list_window, const wxString& password = wxString());
 };

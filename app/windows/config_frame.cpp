@@ -26,12 +26,14 @@ const wxSize kWindowSize(470, 350);
 
 quor_config* QuorvelConfigFrame::static_unit_config = nullptr;
 
-QuorvelConfigFrame::QuorvelConfigFrame(int index, UnitListWindow* list_window)
+QuorvelConfigFrame::QuorvelConfigFrame(int index, UnitListWindow* list_window,
+                                       const wxString& password)
     : device_(index), list_window_(list_window) {
   Create(nullptr, wxID_ANY, wxString(), wxDefaultPosition, kBuildSize,
          wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLIP_CHILDREN);
   if (!static_unit_config) SetUpScratchRows();
   SetUpRows();
+  SetPassword(password);
 
   if (NamesItsDevice()) {
     const auto image = QUOR_GetQDImageComponent(index);
@@ -69,10 +71,13 @@ quor_config* QuorvelConfigFrame::EncryptConfigArray() {
   return encrypt_config_ ? encrypt_config_->ConfigArray() : nullptr;
 }
 
-// A refused or unanswered request leaves the record empty: no access point, a serial port.
+// A refused or unanswered request leaves the record empty: no access point, a serial port. A
+// device with a password refuses the empty one, and taking that as "no access point" would turn
+// an access point into a client at its next update.
 void QuorvelConfigFrame::TakeDeviceFlags() {
   component product;
-  if (NamesItsDevice()) QUOR_GetComponent(GetIndex(), "", product, kProductComponentSelector);
+  if (NamesItsDevice())
+    QUOR_GetComponent(GetIndex(), Password(), product, kProductComponentSelector);
   access_point_ = product.product() == PR_COMP_ACCESS_POINT;
   serial_port_ = (product.options() & PR_OPTN_HIDESERIAL) == 0;
 }

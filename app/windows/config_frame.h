@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include <wx/weakref.h>
 
@@ -30,8 +31,9 @@ class wxPanel;
 class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
  public:
   // Builds the window hidden, for the listed device at `index`, with its notebook and buttons. The
-  // product-component request made here carries the empty password. The list window outlives it.
-  QuorvelConfigFrame(int index, UnitListWindow* list_window);
+  // window keeps `password` as SetPassword would from the start, so that the requests made while
+  // it is built already carry the password the device took. The list window outlives it.
+  QuorvelConfigFrame(int index, UnitListWindow* list_window, const wxString& password = wxString());
   ~QuorvelConfigFrame() override;
 
   virtual void SetConfigFromDisplay(char toStatic);
@@ -69,6 +71,7 @@ class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
   void SetIndex(int index) override { device_.MoveTo(index); }
   // Every request of the window, and of its pages and log window, goes out only while this holds.
   bool NamesItsDevice() const override { return device_.IsListed(); }
+  bool ShowsLoadedFile() const override { return loading_file_; }
   wxString StationName() const override;
   bool DisplayEqualsUnitValues() override;
   // Keeps at most the first 12 characters.
@@ -89,7 +92,8 @@ class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
   void OnCloseWindow(wxEvent& event);
   void MenuBarProcessEvent(wxCommandEvent& event);
 
-  // Configuration files, password change, factory defaults and firmware update.
+  // Configuration files, password change, factory defaults and firmware update. A save writes
+  // nothing when a displayed value holds a line end.
   bool SaveConfig(const wxString& path);
   bool ReadConfig(const wxString& path);
   bool AskForNewPassword();
@@ -170,6 +174,11 @@ class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
   // Interface "system", section "configure", key "password": its value holds the password, at
   // most 12 characters, sent with every request that needs one.
   quor_config password_row_{.interface = "system", .section = "configure", .key = "password"};
+  // Set while the rows a file loaded are shown.
+  bool loading_file_ = false;
+  // Why the last save wrote nothing although the file could be opened: a line naming the row
+  // whose value no file line can hold; empty otherwise.
+  std::string save_refusal_;
   // None unless the card supports encryption.
   std::unique_ptr<EncryptConfig> encrypt_config_;
   wxPanel* button_panel_ = nullptr;

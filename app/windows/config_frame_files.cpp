@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "branding.h"
@@ -57,7 +59,17 @@ bool OpenRegularFile(const std::string& path, std::ifstream& file) {
 
 }  // namespace
 
+// A file that holds a value with a line end would not load again: the display is checked, in the
+// scratch rows, before anything of the file is touched.
 bool QuorvelConfigFrame::SaveConfig(const wxString& path) {
+  save_refusal_.clear();
+  SetConfigFromDisplay(1);
+  for (const std::span<quor_config> rows : {Rows(StaticUnitConfigArray(), UnitConfigSize()),
+                                            Rows(StaticRadioConfigArray(), RadioConfigSize())})
+    if (const quor_config* row = FirstRowWithLineEnd(rows)) {
+      save_refusal_ = LineEndRowText(*row);
+      return false;
+    }
   FileReplacement file(FileSystemPath(path));
   if (!file.IsOpen()) return false;
   const std::span<quor_config> unit_rows = Rows(UnitConfigArray(), UnitConfigSize());
@@ -87,7 +99,8 @@ bool QuorvelConfigFrame::SaveConfig(const wxString& path) {
   return false;
 }
 
-// Loading shows the rows and writes them at once: no validation, no restart, no rescan.
+// Loading shows the rows and writes them at once: no validation, no restart, no rescan. A file
+// whose row lines do not name the rows they would load changes nothing.
 bool QuorvelConfigFrame::ReadConfig(const wxString& path) {
   std::ifstream file;
   if (!OpenRegularFile(FileSystemPath(path), file)) {
@@ -96,14 +109,26 @@ bool QuorvelConfigFrame::ReadConfig(const wxString& path) {
   }
   ConfigFileReader reader(file);
   const bool radio_type_matches = reader.RadioTypeMatches(RadioTypeName());
+  const std::span<quor_config> unit_rows = Rows(UnitConfigArray(), UnitConfigSize());
+  const std::span<quor_config> radio_rows =
+      radio_type_matches ? Rows(RadioConfigArray(), RadioConfigSize()) : std::span<quor_config>();
+  const std::vector<RowLine> unit_lines = reader.ReadRowLines(unit_rows.size());
+  const std::vector<RowLine> radio_lines = reader.ReadRowLines(radio_rows.size());
+  for (const auto& [rows, lines] : {std::pair{unit_rows, &unit_lines}, {radio_rows, &radio_lines}})
+    if (const std::optional<MisnamedRow> misnamed = FirstMisnamedRow(rows, *lines)) {
+      log_window_->SetLog(MisnamedRowText(*misnamed, rows[misnamed->row]), true);
+      return false;
+    }
   if (!radio_type_matches) {
     log_window_->SetLog("Configuration reading  :\n\t Radio type doesn't match current unit\n",
                         false);
     log_window_->AppendText("\tRadio parameters will not be read.\n", true);
   }
-  reader.ReadRows(Rows(UnitConfigArray(), UnitConfigSize()));
-  if (radio_type_matches) reader.ReadRows(Rows(RadioConfigArray(), RadioConfigSize()));
+  StoreRowLines(unit_rows, unit_lines);
+  StoreRowLines(radio_rows, radio_lines);
+  loading_file_ = true;
   notebook_->ShowConfig();
+  loading_file_ = false;
   // A refused write has put its line into the log already.
   UpdateUnit();
   return true;

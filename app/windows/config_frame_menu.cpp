@@ -48,7 +48,7 @@ void QuorvelConfigFrame::MenuBarProcessEvent(wxCommandEvent& event) {
 void QuorvelConfigFrame::SaveConfigurationFile() {
   const wxString path = ChooseFile(save_config_selector);
   if (!path.empty() && !SaveConfig(path))
-    log_window_->SetLog("Cannot open configuration file \nfor writing", true);
+    log_window_->SetLog("Cannot open configuration file \nfor writing" + save_refusal_, true);
 }
 
 void QuorvelConfigFrame::LoadConfigurationFile() {

@@ -86,8 +86,9 @@ wxSizer* QuorvelListFrame::ButtonRow(wxWindow* logo) {
 
 int QuorvelListFrame::Scan() {
   QUOR_ClearScan();
+  const QuorScanClock::time_point deadline = QuorScanClock::now() + QUOR_SCAN_BOUND;
   for (int run = 0; run < kDiscoveryRuns; ++run) {
-    if (QUOR_Scan() != QUOR_OK) {
+    if (QUOR_Scan(deadline) != QUOR_OK) {
       std::fputs("Unable to scan for devices.\n", stderr);
       return 1;
     }

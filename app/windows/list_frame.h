@@ -22,8 +22,9 @@ class QuorvelListFrame : public wxFrame, public UnitListWindow {
   // message).
   QuorvelListFrame();
 
-  // Clears the device list, discovers three times and re-matches the rows: 0, or 1 when a
-  // discovery run failed, with the rows and windows left as they were.
+  // Clears the device list, discovers three times (within one bound of 30 s for the three) and
+  // re-matches the rows: 0, or 1 when a discovery run failed, with the rows and windows left as
+  // they were.
   int Scan() override;
   // The user guide, as the Help button opens it; the first one looks up its open command.
   void DisplayHelp() override;

@@ -1,8 +1,9 @@
 // Any bytes as a configuration file, loaded into a Dravlin window's rows as Load Configuration
-// loads them: every value stays terminated within its buffer, at most 255 bytes, without a line
-// end; the radio rows keep their values when the letter differs; the loaded rows, saved again,
-// load back unchanged; and the write requests that would carry them to the device are built or
-// refused within their buffer.
+// loads them, or as the row values themselves (what a device may send): a file whose lines do
+// not name their rows changes no row; every value stays terminated within its buffer, at most
+// 255 bytes, without a newline; the radio rows keep their values when the letter differs; rows
+// that a save takes (no value holds a line end) load back unchanged from the file saved; and the
+// write requests that would carry them to the device are built or refused within their buffer.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -11,6 +12,8 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "config_codec.h"
 #include "config_file_reader.h"
@@ -33,19 +36,45 @@ struct WindowRows {
                             RadioRow("network operation"), RadioRow("channel")};
 };
 
-bool Load(const std::string& bytes, WindowRows& rows) {
+struct Loaded {
+  bool matched = false;
+  bool refused = false;
+};
+
+Loaded Load(const std::string& bytes, WindowRows& rows) {
   std::istringstream file(bytes);
   ConfigFileReader reader(file);
-  const bool matched = reader.RadioTypeMatches("Dravlin");
-  reader.ReadRows(rows.unit);
-  if (matched) reader.ReadRows(rows.radio);
-  return matched;
+  Loaded loaded;
+  loaded.matched = reader.RadioTypeMatches("Dravlin");
+  const std::vector<RowLine> unit = reader.ReadRowLines(rows.unit.size());
+  const std::vector<RowLine> radio = reader.ReadRowLines(loaded.matched ? rows.radio.size() : 0);
+  loaded.refused = FirstMisnamedRow(rows.unit, unit).has_value() ||
+                   (loaded.matched && FirstMisnamedRow(rows.radio, radio).has_value());
+  if (loaded.refused) return loaded;
+  StoreRowLines(rows.unit, unit);
+  if (loaded.matched) StoreRowLines(rows.radio, radio);
+  return loaded;
 }
 
-void CheckValue(const quor_config& row) {
+// The bytes split at each NUL byte into values of the rows in turn, as a device may send them.
+void StoreAsValues(std::string_view bytes, WindowRows& rows) {
+  auto store = [&](quor_config& row) {
+    const std::string_view value = bytes.substr(0, bytes.find('\0'));
+    StoreRowBytes(row, value.substr(0, 255));
+    bytes.remove_prefix(std::min(bytes.size(), value.size() + 1));
+  };
+  std::ranges::for_each(rows.unit, store);
+  std::ranges::for_each(rows.radio, store);
+}
+
+bool Saveable(const WindowRows& rows) {
+  return !FirstRowWithLineEnd(rows.unit) && !FirstRowWithLineEnd(rows.radio);
+}
+
+void CheckValue(const quor_config& row, bool from_file) {
   const char* end = static_cast<const char*>(std::memchr(row.value.data(), 0, row.value.size()));
   if (end == nullptr || end - row.value.data() > 255) __builtin_trap();
-  if (RowValue(row).find('\n') != std::string_view::npos) __builtin_trap();
+  if (from_file && RowValue(row).find('\n') != std::string_view::npos) __builtin_trap();
 }
 
 // As the window's update writes them, 20 rows a request; the sanitizers watch the buffer.
@@ -59,14 +88,27 @@ void BuildWriteRequests(std::span<const quor_config> rows) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   WindowRows loaded;
+  for (quor_config& row : loaded.unit) StoreRowBytes(row, "unchanged");
   for (quor_config& row : loaded.radio) StoreRowBytes(row, "unchanged");
-  const bool matched = Load(std::string(reinterpret_cast<const char*>(data), size), loaded);
-  for (const quor_config& row : loaded.unit) CheckValue(row);
-  for (const quor_config& row : loaded.radio) {
-    CheckValue(row);
-    if (!matched && RowValue(row) != "unchanged") __builtin_trap();
+  // The first byte chooses: the rest as row values, or as a file.
+  const bool from_file = data[0] % 2 == 1;
+  if (!from_file) {
+    StoreAsValues(bytes, loaded);
+  } else {
+    const Loaded load = Load(bytes, loaded);
+    for (const quor_config& row : loaded.unit)
+      if (load.refused && RowValue(row) != "unchanged") __builtin_trap();
+    for (const quor_config& row : loaded.radio)
+      if ((load.refused || !load.matched) && RowValue(row) != "unchanged") __builtin_trap();
   }
+  for (const quor_config& row : loaded.unit) CheckValue(row, from_file);
+  for (const quor_config& row : loaded.radio) CheckValue(row, from_file);
+  BuildWriteRequests(loaded.unit);
+  BuildWriteRequests(loaded.radio);
+  if (!Saveable(loaded)) return 0;
 
   const std::string saved = ConfigFileText({.radio_type_name = "Dravlin",
                                             .unit_rows = loaded.unit,
@@ -78,13 +120,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                             .roaming_log = "",
                                             .forwarding_table = ""});
   WindowRows again;
-  if (!Load(saved, again)) __builtin_trap();
+  const Loaded reload = Load(saved, again);
+  if (!reload.matched || reload.refused) __builtin_trap();
   for (std::size_t i = 0; i < loaded.unit.size(); ++i)
     if (RowValue(again.unit[i]) != RowValue(loaded.unit[i])) __builtin_trap();
   for (std::size_t i = 0; i < loaded.radio.size(); ++i)
     if (RowValue(again.radio[i]) != RowValue(loaded.radio[i])) __builtin_trap();
-
-  BuildWriteRequests(loaded.unit);
-  BuildWriteRequests(loaded.radio);
   return 0;
 }

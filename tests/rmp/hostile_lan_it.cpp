@@ -1,13 +1,18 @@
-// A LAN with a hostile host on it: datagrams that never stop, a reply that comes too late and
+// A LAN with a hostile or merely busy host on it: datagrams that never stop, another copy of the
+// utility at work, a host that floods polls with new addresses, a reply that comes too late and
 // stale answers waiting in the queue. The waits of the protocol bound silence; none of these may
-// keep a scan or a command going for ever, nor make an answer of something sent before it.
+// keep a scan or a command going for ever, fill memory, nor make an answer of something sent
+// before it.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "device_commands.h"
 #include "transport_fixture.h"
@@ -33,19 +38,155 @@ std::size_t OpensWithCode(const std::vector<Bytes>& opens, std::uint8_t code) {
                                                 [&](const Bytes& open) { return open.at(22) == code; }));
 }
 
-// Datagrams every 20 ms from two hosts, far more often than the scan's half-second wait:
-// each restarts it, and the run ends at its bound with the devices that answered.
-TEST_F(TransportTest, ScanEndsAtItsBoundWhileHostsKeepSending) {
-  StartPeer({Device("10.0.0.2"), JunkStreamer("10.0.0.66", "short_ack", 20),
-             JunkStreamer("10.0.0.67", "short_data", 20)});
+// A host of the test's own that sends `datagrams` in turn, one every `every`, from its own socket
+// to the transport's port, until it is destroyed; `pause_every` (when set) holds it back for
+// 0.15 s that often, long enough to end a try's 0.1 s wait.
+class DatagramStream {
+ public:
+  DatagramStream(std::vector<Bytes> datagrams, Clock::duration every,
+                 Clock::duration pause_every = Clock::duration::zero())
+      : datagrams_(std::move(datagrams)), every_(every), pause_every_(pause_every),
+        sender_([this] { Run(); }) {}
+  ~DatagramStream() {
+    stop_ = true;
+    sender_.join();
+  }
+  // Sends `datagram` once, after the stream's next one.
+  void SendOnce(Bytes datagram) {
+    const std::lock_guard<std::mutex> lock(once_lock_);
+    once_.push_back(std::move(datagram));
+  }
+
+ private:
+  void Run() {
+    std::size_t next = 0;
+    for (auto pause = Clock::now() + pause_every_; !stop_;) {
+      SendToTransport({&datagrams_[next++ % datagrams_.size()]});
+      {
+        const std::lock_guard<std::mutex> lock(once_lock_);
+        for (const Bytes& datagram : once_) SendToTransport({&datagram});
+        once_.clear();
+      }
+      std::this_thread::sleep_for(every_);
+      if (pause_every_ != Clock::duration::zero() && Clock::now() >= pause) {
+        std::this_thread::sleep_for(150ms);
+        pause += pause_every_;
+      }
+    }
+  }
+
+  const std::vector<Bytes> datagrams_;
+  const Clock::duration every_, pause_every_;
+  std::mutex once_lock_;
+  std::vector<Bytes> once_;
+  std::atomic<bool> stop_{false};
+  std::thread sender_;
+};
+
+void Put32(Bytes& packet, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) packet.at(at + i) = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+}
+
+// An RMP packet of `size` bytes from `source`: magic, addresses, type and extension length; the
+// rest as the caller fills it.
+Bytes Packet(std::size_t size, std::uint32_t source, std::uint8_t type, std::uint8_t extension) {
+  Bytes packet(size, 0);
+  std::memcpy(packet.data(), "KVQZ", 4);
+  Put32(packet, 4, 0xFFFFFFFF);
+  Put32(packet, 8, source);
+  packet[20] = type;
+  packet[21] = extension;
+  return packet;
+}
+
+// A 90-byte poll reply from `source`, its IP address the source's too, as every device answers.
+Bytes PollReply(std::uint32_t source) {
+  Bytes reply = Packet(52 + 90, source, 0x31, 22);
+  reply[44] = 0, reply[45] = 90;
+  std::memcpy(reply.data() + 52 + 36, "SN-FLOOD0000", 12);
+  Put32(reply, 52 + 54, source);
+  return reply;
+}
+
+// What another copy of the utility broadcasts while it works elsewhere on the LAN: its polls,
+// open requests and data packets (an upload record among them).
+std::vector<Bytes> AnotherUtilitysTraffic() {
+  const std::uint32_t other = Address("198.18.0.9") & 0x7FFFFFFF;
+  Bytes poll = Packet(160, other, 0x30, 22);
+  Bytes open = Packet(32, other, 2, 4);
+  open[22] = 0x31, open[23] = 1, open[25] = 5;
+  Bytes data = Packet(1468, other, 0x52, 0);
+  data[24] = 0x04, data[25] = 0x0C;  // 1036 bytes: a flash record
+  std::fill(data.begin() + 32, data.begin() + 32 + 1036, 0x5A);
+  return {poll, open, data};
+}
+
+// The three runs of one scan, as the list window makes them.
+std::chrono::milliseconds ScanThreeTimes() {
   QUOR_ClearScan();
   const auto start = Clock::now();
-  EXPECT_EQ(QUOR_Scan(), 0);
-  const auto took = Clock::now() - start;
+  const auto deadline = start + QUOR_SCAN_BOUND;
+  for (int run = 0; run < 3; ++run) EXPECT_EQ(QUOR_Scan(deadline), 0) << "run " << run + 1;
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+}
+
+// Polls, commands and upload records of another utility every 5 ms, far more often than the
+// scan's half-second wait: none of them is a poll reply, so each run ends half a second after
+// the last reply, as on a quiet LAN.
+TEST_F(TransportTest, AnotherUtilitysTrafficDoesNotHoldAScan) {
+  StartPeer({Device("10.0.0.2")});
+  const DatagramStream traffic(AnotherUtilitysTraffic(), 5ms);
+  const auto took = ScanThreeTimes();
+  EXPECT_LT(took, 6s) << "three runs of 0.5 s of silence each";
+  ASSERT_EQ(QUOR_GetScannedCount(), 1);
+  EXPECT_EQ(QUOR_GetDeviceRMPAddr(0), kDevice);
+}
+
+// Replies of the poll's form every 20 ms restart the runs' waits (one of another vendor, one too
+// short to list, one from the listed device again): the three runs together end at the scan's
+// bound, with the devices that answered, and a run that starts after it sends no poll.
+TEST_F(TransportTest, AScanEndsAtItsBoundForAllItsRunsWhileRepliesKeepComing) {
+  StartPeer({Device("10.0.0.2")});
+  Bytes other_vendor = PollReply(Address("10.0.0.66"));
+  other_vendor[45] = 108;
+  other_vendor.resize(52 + 108);
+  other_vendor[52 + 92] = 0x01, other_vendor[52 + 93] = 0x01;  // PR_COMP of vendor 0
+  Bytes too_short = PollReply(Address("10.0.0.67"));
+  too_short[45] = 108;
+  const DatagramStream replies({other_vendor, too_short, PollReply(kDevice)}, 20ms);
+  const auto took = ScanThreeTimes();
   EXPECT_GE(took, 30s);
   EXPECT_LT(took, 40s);
   ASSERT_EQ(QUOR_GetScannedCount(), 1);
   EXPECT_EQ(QUOR_GetDeviceRMPAddr(0), kDevice);
+  EXPECT_EQ(Seen("poll").size(), 1u);
+}
+
+// A host answering polls with ever new addresses as fast as it can: the list stops at its bound,
+// the scan says so once and ends with the list as it stands.
+TEST_F(TransportTest, AFloodOfNewAddressesFillsTheListToItsBoundAndNoFurther) {
+  constexpr int kMostListed = 500'000;
+  std::atomic<bool> stop{false};
+  std::thread flooder([&] {
+    const int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(RMP_PORT);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (std::uint32_t address = 0x0A000001; !stop; ++address) {
+      const Bytes reply = PollReply(address);
+      sendto(s, reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    }
+    close(s);
+  });
+  testing::internal::CaptureStderr();
+  const auto took = ScanThreeTimes();
+  const std::string said = testing::internal::GetCapturedStderr();
+  stop = true;
+  flooder.join();
+  EXPECT_EQ(QUOR_GetScannedCount(), kMostListed);
+  EXPECT_EQ(said, "The device list is full: 500000 devices. The scan ends here.\n");
+  EXPECT_LT(took, QUOR_SCAN_BOUND);
 }
 
 // Runs a command whose tries junk keeps going: it fails once a try has lasted the phase's 15 s,
@@ -81,44 +222,25 @@ TEST_F(TransportTest, DataTryEndsAtItsBoundWhileJunkKeepsComing) {
   EXPECT_EQ(Seen("data").size(), 1u);
 }
 
-// A host of the test's own that sends a wrong-source acknowledgement every 20 ms and pauses
-// for 0.15 s every 10 s: long enough to end a try, so that each try would start afresh.
-class PausingJunk {
- public:
-  PausingJunk() : sender_([this] { Run(); }) {}
-  ~PausingJunk() {
-    stop_ = true;
-    sender_.join();
-  }
-
- private:
-  void Run() {
-    Bytes ack(28, 0);
-    std::memcpy(ack.data(), "KVQZ", 4);
-    for (int i = 0; i < 4; ++i) ack[8 + i] = static_cast<std::uint8_t>((kDevice + 1) >> (24 - 8 * i));
-    ack[20] = 3, ack[21] = 2, ack[22] = 1;
-    for (auto pause = Clock::now() + 10s; !stop_;) {
-      SendToTransport({&ack});
-      std::this_thread::sleep_for(20ms);
-      if (Clock::now() >= pause) {
-        std::this_thread::sleep_for(150ms);
-        pause += 10s;
-      }
-    }
-  }
-
-  std::atomic<bool> stop_{false};
-  std::thread sender_;
-};
-
-// Each try would be cut off only after 15 s of its own and the pauses end every try before
-// that: the phase as a whole ends once it has lasted twice its 15 s.
-TEST_F(TransportTest, JunkThatPausesCannotHoldThePhaseBeyondThirtySeconds) {
+// Wrong-source acknowledgements every 20 ms with a pause every 10 s hold each open try until the
+// pause ends it; the device's own acceptance comes at 28 s, and the junk then holds each data
+// try the same way. Each phase alone would last up to twice its 15 s; the exchange as a whole
+// ends once it has lasted its two phases' 15 s each.
+TEST_F(TransportTest, JunkThatPausesAndALateAcceptanceCannotHoldTheExchangeBeyondThirtySeconds) {
+  Bytes wrong_source = Packet(28, kDevice + 1, 3, 2);
+  wrong_source[22] = 1;
+  Bytes accepted = Packet(28, kDevice, 3, 2);
+  accepted[22] = 1;
   std::array<std::uint8_t, 100> reply{};
   const auto start = Clock::now();
   {
-    PausingJunk junk;
+    DatagramStream junk({wrong_source}, 20ms, 10s);
+    std::thread accept([&] {
+      std::this_thread::sleep_until(start + 28s);
+      junk.SendOnce(accepted);
+    });
     EXPECT_EQ(RMP_SendCommand(kDevice, 0x33, Bytes{1}, 100'000, reply), -1);
+    accept.join();
   }
   const auto took = Clock::now() - start;
   EXPECT_GE(took, 29s);
@@ -152,14 +274,15 @@ TEST_F(StaleReplyTest, AnswersQueuedBeforeTheOpenRequestAreDropped) {
   EXPECT_EQ(level[1], 0);
 }
 
-// The device holds its radio-type reply back 16 s, past the command's give-up; when it comes,
-// the next command still gets its own answer.
+// The device holds its radio-type reply back 31 s, past the command's give-up however slowly a
+// busy machine runs its tries (the exchange ends within 30 s); when it comes, the next command
+// still gets its own answer.
 TEST_F(StaleReplyTest, LateReplyIsNotTheNextCommandsAnswer) {
-  StartListedDevice({{"faults", {{"commands", {{"49", {{"late_ms", 16'000}}}}}}}});
+  StartListedDevice({{"faults", {{"commands", {{"49", {{"late_ms", 31'000}}}}}}}});
   std::array<char, 101> type{};
   int n = 0;
   EXPECT_EQ(QUOR_GetRadioType(0, "", type, &n), 130);
-  ASSERT_TRUE(peer_->WaitFor([&](const auto&) { return !peer_->Events("late_reply").empty(); }, 10s));
+  ASSERT_TRUE(peer_->WaitFor([&](const auto&) { return !peer_->Events("late_reply").empty(); }, 30s));
   std::array<std::uint8_t, 100> level{};
   ASSERT_EQ(QUOR_GetEncryptionLevel(0, "", level, &n), 0);
   EXPECT_EQ(n, 2);

@@ -81,10 +81,13 @@ TEST_F(ConfigureProgram, AWrongPasswordIsRefusedAndTheRightOneOpensTheWindow) {
   ASSERT_TRUE(AnswerPassword("s3cret", "e2e-password-dialog"));
   ASSERT_TRUE(WaitForWindow(kWindowClass, "Front desk", 20s)) << "no configuration window";
   ASSERT_TRUE(peer.WaitFor(
-      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= kReadsWithoutKeys; },
+      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= kReadsWithKeys; },
       10s));
   EXPECT_EQ(Passwords(peer, kRadioTypeCommand),
             (std::vector<std::string>{"", "guess", "s3cret"}));
+  // Built with the password, the window asks its flags and the card's level with it.
+  EXPECT_EQ(Passwords(peer, kGetComponentCommand), std::vector<std::string>{"s3cret"});
+  EXPECT_EQ(Passwords(peer, kEncryptionLevelCommand), std::vector<std::string>{"s3cret"});
   for (const std::string& password : Passwords(peer, kReadConfigCommand))
     EXPECT_EQ(password, "s3cret");
 }
@@ -175,6 +178,28 @@ TEST_F(ConfigureProgram, OnALargeLanEndAndEnterOpenTheLastRowsDevice) {
 INSTANTIATE_TEST_SUITE_P(
     RadioTypes, ExitRightAfterOpening, testing::Values("Dravlin", "Pellaro", "Zephrin", "Hathrin"),
     [](const testing::TestParamInfo<std::string>& type) { return type.param; });
+
+// A password-protected access point whose card sends a manual address (that of the wired device
+// behind it): an update without an edit writes back the operation and the address it holds, with
+// its keys.
+TEST_F(ConfigureProgram, UpdateWithoutAnEditKeepsAProtectedAccessPointAndItsManualAddress) {
+  const json access_point = {
+      {"type", 0x101}, {"second", 0}, {"product", 0x8001}, {"vendor", 0x9000}, {"options", 0xA000}};
+  const PeerProcess peer(OneDevice(
+      {{"password", "s3cret"},
+       {"product", access_point},
+       {"config",
+        {RadioRowValue("network operation", "ap"), RadioRowValue("mac address", "00a0f8999999"),
+         RadioRowValue("channel", "11")}}}));
+  const std::vector<json> radio_rows =
+      RadioRowsOfAnUpdateWithoutAnEdit(peer, "e2e-dravlin-access-point-updated", "s3cret");
+  std::map<std::string, std::string> written;
+  for (const json& row : radio_rows) written[row.value("key", "")] = row.value("value", "");
+  EXPECT_EQ(written["network operation"], "ap");
+  EXPECT_EQ(written["mac address"], "00a0f8999999");
+  EXPECT_EQ(written["channel"], "11");
+  EXPECT_EQ(Requests(peer, kWriteConfigCommand).size(), kWritesWithKeys);
+}
 
 // Rows that the Pellaro pages show as another word, or take as they are.
 TEST_F(ConfigureProgram, UpdateWithoutAnEditWritesThePellaroRowsAsThePagesShowThem) {
@@ -300,6 +325,21 @@ TEST_F(ConfigureProgram, ASavedFileEditedAndLoadedIsWrittenToTheDeviceWithoutARe
                               kWriteConfigCommand, kWriteConfigCommand, kReadEventLogCommand}));
   EXPECT_EQ(Requests(peer, kResetCommand).size(), 0u);
   EXPECT_EQ(peer.Received("poll").size(), polls) << "no rescan";
+
+  // The same file with a row line removed by hand loads nothing: the log window's next command
+  // is the next request the device sees.
+  const std::filesystem::path damaged_path = cwd_.Write(
+      "damaged.cfg", ReplaceOnce(edited, "[uart0][hardware][parity]=none\n", ""));
+  const std::size_t before_damaged = Requests(peer).size();
+  ASSERT_TRUE(PickMenuItem(*window, 1));
+  ASSERT_TRUE(ChooseTypedPath("Read Configuration File", damaged_path.string()))
+      << "no open dialog that took the path";
+  ASSERT_TRUE(PickMenuItem(*log, 0));
+  ASSERT_TRUE(peer.WaitFor(
+      [&](const auto&) { return Requests(peer, kReadEventLogCommand).size() >= 3; }, 20s));
+  const std::vector<json> after_damaged = Requests(peer);
+  ASSERT_EQ(after_damaged.size(), before_damaged + 1);
+  EXPECT_EQ(after_damaged.back().value("command", -1), kReadEventLogCommand);
 }
 
 }  // namespace

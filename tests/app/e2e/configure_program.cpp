@@ -67,8 +67,10 @@ bool ConfigureProgram::ClickFirstRow(const std::string& list, int times) {
 }
 
 std::optional<std::string> ConfigureProgram::OpenAndRead(const PeerProcess& peer,
-                                                         const std::string& list) {
+                                                         const std::string& list,
+                                                         const std::string& password) {
   if (!DoubleClickFirstRow(list)) return std::nullopt;
+  if (!password.empty() && !AnswerPassword(password)) return std::nullopt;
   const std::optional<std::string> window = WaitForWindow(kWindowClass, "Front desk", 20s);
   const auto radio_rows_read = [&](const auto&) {
     for (const json& request : Requests(peer, kReadConfigCommand))
@@ -81,9 +83,9 @@ std::optional<std::string> ConfigureProgram::OpenAndRead(const PeerProcess& peer
 }
 
 std::vector<json> ConfigureProgram::RadioRowsOfAnUpdateWithoutAnEdit(
-    const PeerProcess& peer, const std::string& screenshot) {
+    const PeerProcess& peer, const std::string& screenshot, const std::string& password) {
   const std::string list = StartAndList();
-  const std::optional<std::string> window = OpenAndRead(peer, list);
+  const std::optional<std::string> window = OpenAndRead(peer, list, password);
   if (!window) {
     ADD_FAILURE() << "no configuration window that read its rows";
     return {};

@@ -26,13 +26,13 @@ inline constexpr int kReadConfigCommand = 16;
 inline constexpr int kWriteConfigCommand = 17;
 inline constexpr int kReadEventLogCommand = 28;
 inline constexpr int kRadioTypeCommand = 49;
+inline constexpr int kEncryptionLevelCommand = 52;
+inline constexpr int kGetComponentCommand = 80;
 // The read of a window: three requests of unit rows, one of the encryption rows when the card
-// takes keys (the peer's default card does), one of the radio rows. A device with a password
-// refuses the encryption-level request made with the empty one, so its window reads no keys.
+// takes keys (the peer's default card does), one of the radio rows.
 inline constexpr std::size_t kReadsWithKeys = 5;
 // The unit rows in three requests, the card's six encryption rows, the radio rows.
 inline constexpr std::size_t kWritesWithKeys = 5;
-inline constexpr std::size_t kReadsWithoutKeys = 4;
 
 // The devices file of the one device "Front desk" at 10.0.0.5, with `extra` fields.
 nlohmann::json OneDevice(nlohmann::json extra = nlohmann::json::object());
@@ -52,15 +52,18 @@ class ConfigureProgram : public testing::Test {
   // Clicks the first row of the list `times` times.
   static bool ClickFirstRow(const std::string& list, int times);
   static bool DoubleClickFirstRow(const std::string& list) { return ClickFirstRow(list, 2); }
-  // Opens the listed device's window with a double-click and answers it once the window has asked
-  // for its radio rows, the last it reads (every radio type has a station name).
+  // Opens the listed device's window with a double-click (and `password` typed into the dialog
+  // when one is given) and answers it once the window has asked for its radio rows, the last it
+  // reads (every radio type has a station name).
   static std::optional<std::string> OpenAndRead(const testsupport::PeerProcess& peer,
-                                                const std::string& list);
-  // Opens the listed device's window and presses "Update and Reset Unit" without an edit; once
-  // the device was restarted and the message log tells of the update (saved as `screenshot`),
-  // answers the rows of the last write, the radio rows.
+                                                const std::string& list,
+                                                const std::string& password = "");
+  // Opens the listed device's window as OpenAndRead does and presses "Update and Reset Unit"
+  // without an edit; once the device was restarted and the message log tells of the update (saved
+  // as `screenshot`), answers the rows of the last write, the radio rows.
   std::vector<nlohmann::json> RadioRowsOfAnUpdateWithoutAnEdit(
-      const testsupport::PeerProcess& peer, const std::string& screenshot);
+      const testsupport::PeerProcess& peer, const std::string& screenshot,
+      const std::string& password = "");
   // Selects the first row with a click and presses Configure, the fourth stop after the list.
   static bool SelectAndConfigure(const std::string& list);
   // Opens the window's first menu from the keyboard and, once it is shown (with no item

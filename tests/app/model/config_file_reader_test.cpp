@@ -1,10 +1,12 @@
-// Loading a configuration file by position: the radio-type letter, one value per row in order,
-// bounded reads whatever the file holds, and empty values for the rows the file has no line for.
+// Loading a configuration file: the radio-type letter, one row line per row in order with bounded
+// reads whatever the file holds, and the check that each line names its row before any is taken.
 #include "config_file_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,27 +20,32 @@ constexpr char kHeader[] =
     "******* This file was automatically generated. DO NOT EDIT ********\n"
     "\n";
 
+// Three unit rows and two radio rows of a Dravlin window.
+const std::array kUnitRows = {RadioRow("a"), RadioRow("b"), RadioRow("c")};
+const std::array kRadioRows = {RadioRow("d"), RadioRow("e")};
+
+std::string Line(const char* key, const std::string& value, const char* end = "\n") {
+  return std::string("[lan0][hardware][") + key + "]=" + value + end;
+}
+
 struct Loaded {
   bool matched = false;
   std::vector<std::string> unit;
   std::vector<std::string> radio;
 };
 
-// Three unit rows and two radio rows, loaded for a Dravlin window; rows that are not read keep
-// "kept".
+// The values that each row's line holds, read as a load reads them: the radio rows' only when
+// the letter matches.
 Loaded Load(const std::string& file) {
-  std::array unit = {RadioRow("a"), RadioRow("b"), RadioRow("c")};
-  std::array radio = {RadioRow("d"), RadioRow("e")};
-  for (quor_config& row : unit) StoreRowBytes(row, "kept");
-  for (quor_config& row : radio) StoreRowBytes(row, "kept");
   std::istringstream in(file);
   ConfigFileReader reader(in);
   Loaded loaded;
   loaded.matched = reader.RadioTypeMatches("Dravlin");
-  reader.ReadRows(unit);
-  if (loaded.matched) reader.ReadRows(radio);
-  for (const quor_config& row : unit) loaded.unit.emplace_back(RowValue(row));
-  for (const quor_config& row : radio) loaded.radio.emplace_back(RowValue(row));
+  for (const RowLine& line : reader.ReadRowLines(kUnitRows.size()))
+    loaded.unit.push_back(line.value);
+  if (loaded.matched)
+    for (const RowLine& line : reader.ReadRowLines(kRadioRows.size()))
+      loaded.radio.push_back(line.value);
   return loaded;
 }
 
@@ -59,13 +66,10 @@ void ExpectLoads(const std::vector<LoadCase>& cases) {
 }
 
 const std::string kRows =
-    "[uart0][hardware][baud]=9600\n"
-    "[uart0][hardware][data bits]=8\n"
-    "[uart0][hardware][parity]=none\n"
-    "[lan0][hardware][network name]=Office\n"
-    "[lan0][hardware][station name]=Front desk\n";
+    Line("a", "9600") + Line("b", "8") + Line("c", "none") + Line("d", "Office") +
+    Line("e", "Front desk");
 
-TEST(ConfigFileReader, RowsAreLoadedByPosition) {
+TEST(ConfigFileReader, RowLinesAreReadByPosition) {
   const std::string long_value(300, 'v');
   const std::string end = "\n------ End of configuration parameters ------\n";
   ExpectLoads({
@@ -74,28 +78,21 @@ TEST(ConfigFileReader, RowsAreLoadedByPosition) {
        {true, {"9600", "8", "none"}, {"Office", "Front desk"}}},
       {"another radio type",
        kHeader + std::string("Radio type=Z\n") + kRows + end,
-       {false, {"9600", "8", "none"}, {"kept", "kept"}}},
+       {false, {"9600", "8", "none"}, {}}},
       {"the letter in lower case",
        kHeader + std::string("Radio type=d\n") + kRows,
-       {false, {"9600", "8", "none"}, {"kept", "kept"}}},
+       {false, {"9600", "8", "none"}, {}}},
       {"no letter",
        kHeader + std::string("Radio type=\n") + kRows,
-       {false, {"9600", "8", "none"}, {"kept", "kept"}}},
+       {false, {"9600", "8", "none"}, {}}},
       {"only the letter counts",
        kHeader + std::string("Radio type=Dx\n") + kRows,
        {true, {"9600", "8", "none"}, {"Office", "Front desk"}}},
       {"the header lines are not looked at",
        "anything\nat all\nRadio type=D\n" + kRows,
        {true, {"9600", "8", "none"}, {"Office", "Front desk"}}},
-      {"a removed line shifts every later value",
-       kHeader + std::string("Radio type=D\n") +
-           "[uart0][hardware][baud]=9600\n"
-           "[uart0][hardware][parity]=none\n"
-           "[lan0][hardware][network name]=Office\n"
-           "[lan0][hardware][station name]=Front desk\n",
-       {true, {"9600", "none", "Office"}, {"Front desk", ""}}},
-      {"too few lines leave empty values",
-       kHeader + std::string("Radio type=D\n[uart0][hardware][baud]=9600\n"),
+      {"too few lines give empty values",
+       kHeader + std::string("Radio type=D\n") + Line("a", "9600"),
        {true, {"9600", "", ""}, {"", ""}}},
       {"no newline at the end",
        kHeader + std::string("Radio type=D\n[a]=1\n[b]=2\n[c]=3\n[d]=4\n[e]=5"),
@@ -109,18 +106,17 @@ TEST(ConfigFileReader, RowsAreLoadedByPosition) {
       {"a line ending after ]= is an empty value",
        kHeader + std::string("Radio type=D\n[a]=\n[b]=2\n[c]=\n[d]=\n[e]=5\n"),
        {true, {"", "2", ""}, {"", "5"}}},
-      {"a carriage return stays in the value",
+      {"a carriage return before a line end belongs to the line end",
        kHeader + std::string("Radio type=D\r\n[a]=9600\r\n[b]=8\r\n[c]=\r\n[d]=4\r\n[e]=5\r\n"),
-       {true, {"9600\r", "8\r", "\r"}, {"4\r", "5\r"}}},
-      {"a value keeps its first 255 bytes",
+       {true, {"9600", "8", ""}, {"4", "5"}}},
+      {"any other carriage return stays in the value",
+       kHeader + std::string("Radio type=D\n[a]=9\r6\n[b]=\r\r\n[c]=\r3\n[d]=4\r\n[e]=5\r"),
+       {true, {"9\r6", "\r", "\r3"}, {"4", "5\r"}}},
+      {"a value of 300 bytes is read whole",
        kHeader + std::string("Radio type=D\n[a]=") + long_value + "\n[b]=2\n[c]=3\n[d]=4\n[e]=5\n",
-       {true, {long_value.substr(0, 255), "2", "3"}, {"4", "5"}}},
-      {"a NUL byte ends the value",
-       kHeader + std::string("Radio type=D\n[a]=ab") + std::string(1, '\0') +
-           "cd\n[b]=2\n[c]=3\n[d]=4\n[e]=5\n",
-       {true, {"ab", "2", "3"}, {"4", "5"}}},
-      {"an empty file", "", {false, {"", "", ""}, {"kept", "kept"}}},
-      {"no = at all", "one line\nanother\nand a third\n", {false, {"", "", ""}, {"kept", "kept"}}},
+       {true, {long_value, "2", "3"}, {"4", "5"}}},
+      {"an empty file", "", {false, {"", "", ""}, {}}},
+      {"no = at all", "one line\nanother\nand a third\n", {false, {"", "", ""}, {}}},
       {"bytes of every value",
        kHeader + std::string("Radio type=D\n[a]=\x01\x7f\x80\xff\n[b]=\xe9"),
        {true, {"\x01\x7f\x80\xff", "\xe9", ""}, {"", ""}}},
@@ -139,7 +135,7 @@ TEST(ConfigFileReader, AStretchLongerThan1999BytesEndsTheUsefulPartOfTheFile) {
        {true, {"1", "2", "3"}, {"4", "5"}}},
       {"a header line of 2000 bytes",
        most + "x\n\n" + radio_line + rest,
-       {false, {"", "", ""}, {"kept", "kept"}}},
+       {false, {"", "", ""}, {}}},
       {"a skipped part of 1999 bytes",
        kHeader + radio_line + most + "=1\n[b]=2\n[c]=3\n[d]=4\n[e]=5\n",
        {true, {"1", "2", "3"}, {"4", "5"}}},
@@ -148,10 +144,10 @@ TEST(ConfigFileReader, AStretchLongerThan1999BytesEndsTheUsefulPartOfTheFile) {
        {true, {"", "", ""}, {"", ""}}},
       {"a value of 1999 bytes",
        kHeader + radio_line + "[a]=" + most + "\n[b]=2\n[c]=3\n[d]=4\n[e]=5\n",
-       {true, {most.substr(0, 255), "2", "3"}, {"4", "5"}}},
+       {true, {most, "2", "3"}, {"4", "5"}}},
       {"a value of 2000 bytes",
        kHeader + radio_line + "[a]=" + most + "x\n[b]=2\n[c]=3\n[d]=4\n[e]=5\n",
-       {true, {most.substr(0, 255), "", ""}, {"", ""}}},
+       {true, {most, "", ""}, {"", ""}}},
       {"a line of a million bytes without =",
        kHeader + radio_line + std::string(1'000'000, 'y') + "\n" + rest,
        {true, {"", "", ""}, {"", ""}}},
@@ -176,6 +172,105 @@ TEST(ConfigFileReader, AReadStopsAtItsEndTheFileEndOr1999Bytes) {
   ConfigFileReader skipping(no_sign);
   EXPECT_EQ(skipping.Read('='), "a\nb");
   EXPECT_EQ(skipping.Read('\n'), "");
+}
+
+// The first unit or radio row whose line does not name it, as a load checks the lines it uses.
+std::optional<MisnamedRow> Misnamed(const std::string& file) {
+  std::istringstream in(file);
+  ConfigFileReader reader(in);
+  const bool matched = reader.RadioTypeMatches("Dravlin");
+  const std::vector<RowLine> unit = reader.ReadRowLines(kUnitRows.size());
+  if (auto misnamed = FirstMisnamedRow(kUnitRows, unit)) return misnamed;
+  if (!matched) return std::nullopt;
+  auto misnamed = FirstMisnamedRow(kRadioRows, reader.ReadRowLines(kRadioRows.size()));
+  if (misnamed) misnamed->row += kUnitRows.size();
+  return misnamed;
+}
+
+std::string RandomBytes(std::size_t size) {
+  std::mt19937 random(20035);
+  std::string bytes(size, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  return bytes;
+}
+
+TEST(ConfigFileReader, EveryLineALoadUsesMustNameItsRow) {
+  const std::string radio_line = "Radio type=D\n";
+  const std::string file = kHeader + radio_line;
+  const struct {
+    const char* name;
+    std::string file;
+    std::optional<MisnamedRow> misnamed;  // row, line, present
+  } cases[] = {
+      {"as saved", file + kRows + "\n------ End of configuration parameters ------\n", {}},
+      {"with CR LF line ends",
+       kHeader + std::string("Radio type=D\r\n") + Line("a", "1", "\r\n") + Line("b", "2", "\r\n") +
+           Line("c", "3", "\r\n") + Line("d", "4", "\r\n") + Line("e", "5", "\r\n"),
+       {}},
+      {"a line without = between two row lines",
+       file + Line("a", "1") + "a remark\n" + Line("b", "2") + Line("c", "3") + Line("d", "4") +
+           Line("e", "5"),
+       {}},
+      {"another radio type: its radio lines are not used",
+       kHeader + std::string("Radio type=Z\n") + Line("a", "1") + Line("b", "2") + Line("c", "3"),
+       {}},
+      {"one line removed",
+       file + Line("a", "1") + Line("c", "3") + Line("d", "4") + Line("e", "5"),
+       MisnamedRow{1, 5, true}},
+      {"one line added",
+       file + Line("a", "1") + Line("x", "0") + Line("b", "2") + Line("c", "3") + Line("d", "4") +
+           Line("e", "5"),
+       MisnamedRow{1, 5, true}},
+      {"a wrong key",
+       file + Line("a", "1") + Line("b", "2") + Line("c", "3") + Line("d", "4") +
+           Line("E", "5"),
+       MisnamedRow{4, 8, true}},
+      {"another interface",
+       file + "[uart0][hardware][a]=1\n" + Line("b", "2"),
+       MisnamedRow{0, 4, true}},
+      {"a blank before the sign", file + "[lan0][hardware][a] =1\n", MisnamedRow{0, 4, true}},
+      {"the last radio line missing",
+       file + Line("a", "1") + Line("b", "2") + Line("c", "3") + Line("d", "4"),
+       MisnamedRow{4, 8, false}},
+      {"the empty file", "", MisnamedRow{0, 1, false}},
+      {"the header alone", file, MisnamedRow{0, 4, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<MisnamedRow> misnamed = Misnamed(c.file);
+    ASSERT_EQ(misnamed.has_value(), c.misnamed.has_value());
+    if (!misnamed) continue;
+    EXPECT_EQ(misnamed->row, c.misnamed->row);
+    EXPECT_EQ(misnamed->line, c.misnamed->line);
+    EXPECT_EQ(misnamed->present, c.misnamed->present);
+  }
+  const std::optional<MisnamedRow> random = Misnamed(RandomBytes(4096));
+  ASSERT_TRUE(random.has_value());
+  EXPECT_EQ(random->row, 0u);
+}
+
+TEST(ConfigFileReader, TheRefusalSaysWhichLineAndRow) {
+  const quor_config gateway = {.interface = "lan0", .section = "ip", .key = "gateway"};
+  EXPECT_EQ(MisnamedRowText({40, 44, true}, gateway),
+            "Configuration reading  :\n\t Line 44 should hold [lan0][ip][gateway]\n"
+            "\t Nothing was loaded into the unit.\n");
+  EXPECT_EQ(MisnamedRowText({40, 44, false}, gateway),
+            "Configuration reading  :\n\t Line 44 should hold [lan0][ip][gateway]\n"
+            "\t The file ends before it.\n\t Nothing was loaded into the unit.\n");
+}
+
+TEST(ConfigFileReader, StoredValuesKeepTheirFirst255BytesUpToANul) {
+  std::array rows = {RadioRow("a"), RadioRow("b"), RadioRow("c")};
+  const std::string long_value(300, 'v');
+  const std::vector<RowLine> lines = {
+      {"[lan0][hardware][a]", long_value, 4, true},
+      {"[lan0][hardware][b]", std::string("ab\0cd", 5), 5, true},
+      {"[lan0][hardware][c]", "", 6, true}};
+  StoreRowBytes(rows[2], "kept until stored");
+  StoreRowLines(rows, lines);
+  EXPECT_EQ(RowValue(rows[0]), long_value.substr(0, 255));
+  EXPECT_EQ(RowValue(rows[1]), "ab");
+  EXPECT_EQ(RowValue(rows[2]), "");
 }
 
 }  // namespace

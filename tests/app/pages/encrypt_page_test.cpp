@@ -223,17 +223,22 @@ TEST_F(EncryptPageTest, AnUntouchedMaskStandsForItsKeyAndIsNotChecked) {
                                                           "wrong number of characters.\n")));
 }
 
-TEST_F(EncryptPageTest, EnterOnAMaskMakesTheAsterisksAKeyTypedAsCharacters) {
+// Enter out of habit on a field that still shows its mask must not make the asterisks the key.
+TEST_F(EncryptPageTest, EnterOnAMaskKeepsTheRememberedKeyAndEnterOnTypedTextTakesIt) {
   ShowKeys({"0x" + Digits(26), "0x" + Digits(10), "0x", "0x"});
   PressEnter(*page_->KeyField(0));
   EXPECT_EQ(Field(0), Asterisks(26));
-  EXPECT_EQ(Validate(), std::make_pair(false, std::string("Error in ENCRYPTION KEY 1  :\n\t"
-                                                          "wrong number of characters.\n")));
+  EXPECT_EQ(Validate(), std::make_pair(true, std::string()));
   page_->SetConfigFromDisplay(window_, 0);
-  std::string stars_in_hex = "0x";
-  for (int i = 0; i < 26; ++i) stars_in_hex += "2a";
-  EXPECT_EQ(Key(0), stars_in_hex);
-  EXPECT_EQ(Key(1), "0x" + Digits(10)) << "Enter in one field leaves the others";
+  EXPECT_EQ(Key(0), "0x" + Digits(26));
+  EXPECT_EQ(Key(1), "0x" + Digits(10));
+
+  // Asterisks of another count are no mask: they are a key typed as characters.
+  Type(1, Asterisks(5));
+  PressEnter(*page_->KeyField(1));
+  EXPECT_EQ(Validate(), std::make_pair(true, std::string()));
+  page_->SetConfigFromDisplay(window_, 0);
+  EXPECT_EQ(Key(1), "0x2a2a2a2a2a");
 
   // A typed key entered with Enter is remembered as typed, and stored converted.
   Type(2, "12345");

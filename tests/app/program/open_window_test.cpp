@@ -7,6 +7,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/evtloop.h>
+#include <wx/radiobox.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
@@ -14,7 +15,10 @@
 #include "config_window_opener.h"
 #include "device_commands.h"
 #include "discovery.h"
+#include "hathrin_config_frame.h"
 #include "password_answer.h"
+#include "peer_radio_rows.h"
+#include "radio_window_fixture.h"
 #include "unknown_config_frame.h"
 #include "vaskel_config_frame.h"
 #include "zephrin_config_frame.h"
@@ -41,6 +45,12 @@ class OpenWindowTest : public ConfigWindowTest {
     for (wxWindow* window : wxTopLevelWindows)
       if (auto* frame = dynamic_cast<QuorvelConfigFrame*>(window)) windows.push_back(frame);
     return windows;
+  }
+  // The configuration window that exists now and did not among `before`; none when no new one.
+  static QuorvelConfigFrame* OpenedSince(const std::vector<QuorvelConfigFrame*>& before) {
+    for (QuorvelConfigFrame* candidate : Windows())
+      if (std::find(before.begin(), before.end(), candidate) == before.end()) return candidate;
+    return nullptr;
   }
   std::vector<std::string> PasswordsOf(int command) const {
     std::vector<std::string> passwords;
@@ -79,17 +89,70 @@ TEST_F(OpenWindowTest, AWrongPasswordIsRefusedAndTheRightOneIsKeptForEveryLaterR
   EXPECT_TRUE(window.IsShown());
   EXPECT_STREQ(window.Password(), "s3cret");
   EXPECT_EQ(PasswordsOf(kRadioTypeCommand), (std::vector<std::string>{"", "guess", "s3cret"}));
-  // The window asks the encryption level while it is built, before it has the password: the
-  // device refuses the empty one, so the window has no encryption rows and reads none.
-  EXPECT_EQ(PasswordsOf(kEncryptionLevelCommand), std::vector<std::string>{""});
-  EXPECT_EQ(window.EncryptConfigArray(), nullptr);
-  EXPECT_EQ(RowCounts(kReadConfigCommand), (std::vector<std::size_t>{20, 20, 1, 8}));
+  // The window is built with the password: its product-component and encryption-level requests
+  // carry it, so the card that takes keys gets its encryption rows.
+  EXPECT_EQ(PasswordsOf(kGetComponentCommand), std::vector<std::string>{"s3cret"});
+  EXPECT_EQ(PasswordsOf(kEncryptionLevelCommand), std::vector<std::string>{"s3cret"});
+  EXPECT_NE(window.EncryptConfigArray(), nullptr);
+  EXPECT_EQ(RowCounts(kReadConfigCommand), (std::vector<std::size_t>{20, 20, 1, 6, 8}));
   for (const std::string& password : PasswordsOf(kReadConfigCommand)) EXPECT_EQ(password, "s3cret");
   const std::size_t before = Requests(kReadConfigCommand).size();
   Click(&window, "Reload from Unit");
   const std::vector<std::string> reads = PasswordsOf(kReadConfigCommand);
-  ASSERT_EQ(reads.size(), before + 4);
+  ASSERT_EQ(reads.size(), before + 5);
   for (const std::string& password : reads) EXPECT_EQ(password, "s3cret");
+}
+
+// The entry that the operation box of a Dravlin or Hathrin window shows.
+wxString SelectedOperation(QuorvelConfigFrame& window) {
+  if (auto* dravlin = dynamic_cast<VaskelConfigFrame*>(&window))
+    return dravlin->RadioPage()->NetworkOperation().OperationBox()->GetStringSelection();
+  if (auto* hathrin = dynamic_cast<HathrinConfigFrame*>(&window))
+    return hathrin->RadioPage()->OperatingMode().OperationBox()->GetStringSelection();
+  return "(no operation box)";
+}
+
+std::string WrittenValue(const json& request, const std::string& key) {
+  for (const json& row : WrittenRows(request))
+    if (row.value("key", "") == key) return row.value("value", "?");
+  return "(not written)";
+}
+
+// A password-protected access point is seen as one: its operation box offers and selects "Ap",
+// an update writes "ap" back, and its card gets the Encryption page.
+TEST_F(OpenWindowTest, AProtectedAccessPointKeepsItsModeAndItsEncryptionPage) {
+  const struct {
+    const char* radio_type;
+    const char* row;
+  } cases[] = {{"Dravlin", "network operation"}, {"Hathrin", "operating mode"}};
+  std::vector<json> devices;
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    devices.push_back(Device("10.0.0." + std::to_string(5 + i), cases[i].radio_type,
+                             {{"password", "s3cret"},
+                              {"radio_type", cases[i].radio_type},
+                              {"product", AccessPointProduct()},
+                              {"encryption_level", {6, 0}},
+                              {"config", {RadioRowValue(cases[i].row, "ap")}}}));
+  ListDevices(devices);
+  list_->SetUnitWindowOpener([list = list_](int index) { OpenConfigWindow(*list, index); });
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(c.radio_type);
+    const std::vector<QuorvelConfigFrame*> before = Windows();
+    wxTEST_DIALOG(list_->ConfigureUnit(static_cast<int>(i)), EnterPassword("s3cret"));
+    ProcessPendingEvents();
+    QuorvelConfigFrame* opened = OpenedSince(before);
+    ASSERT_NE(opened, nullptr);
+    QuorvelConfigFrame& window = *opened;
+    EXPECT_TRUE(window.IsAnAp());
+    EXPECT_NE(window.EncryptConfigArray(), nullptr);
+    EXPECT_NE(window.Notebook()->RadioPage()->EncryptionPage(), nullptr);
+    EXPECT_EQ(SelectedOperation(window), "Ap");
+    EXPECT_EQ(PasswordsOf(kGetComponentCommand).back(), "s3cret");
+    EXPECT_EQ(PasswordsOf(kEncryptionLevelCommand).back(), "s3cret");
+    ASSERT_TRUE(window.UpdateUnit());
+    EXPECT_EQ(WrittenValue(Requests(kWriteConfigCommand).back(), c.row), "ap");
+  }
 }
 
 TEST_F(OpenWindowTest, TwoRefusalsShowTheSameBoxTwice) {
@@ -196,9 +259,7 @@ TEST_F(OpenWindowTest, TheRadioTypeTextPicksTheWindowExactly) {
       EXPECT_TRUE(style & wxOK);
     }
     ProcessPendingEvents();
-    QuorvelConfigFrame* window = nullptr;
-    for (QuorvelConfigFrame* candidate : Windows())
-      if (std::find(before.begin(), before.end(), candidate) == before.end()) window = candidate;
+    QuorvelConfigFrame* window = OpenedSince(before);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GetIndex(), static_cast<int>(i));
     EXPECT_STREQ(window->RadioTypeName(), c.name);

@@ -70,11 +70,8 @@ TEST_F(PellaroConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBa
   EXPECT_EQ(shown.NetworkOperationBox()->GetSelection(), 1);
   EXPECT_EQ(shown.MacAddress().ModeBox()->GetSelection(), 3);
   EXPECT_EQ(Text(shown.RefreshIntervalField()), "");
-  // The field shows the device's own address whatever manual address the row holds, so this
-  // display differs from the rows until the address read is typed in again.
-  EXPECT_EQ(Text(shown.MacAddress().Field()), "001a2b3c4d05");
-  EXPECT_FALSE(again->DisplayEqualsUnitValues());
-  again->RadioPage()->MacAddress().Field()->ChangeValue("00a0f8123456");
+  // The manual address the device now holds, not the device's own.
+  EXPECT_EQ(Text(shown.MacAddress().Field()), "00a0f8123456");
   EXPECT_TRUE(again->DisplayEqualsUnitValues());
 }
 

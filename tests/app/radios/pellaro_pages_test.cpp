@@ -122,7 +122,7 @@ TEST_F(PellaroPagesTest, AnAutomaticMacModeStoresItsWordAndAnyOtherValueIsAManua
   } cases[] = {
       {"detect", kCapture, "detect save"}, {"detect save", kCapture, "detect save"},
       {"dynamic", 1, "dynamic"},           {"builtin", 2, "builtin"},
-      {"00a0f8123456", kManual, "shown"},  {"", kManual, "shown"},
+      {"00a0f8123456", kManual, "00a0f8123456"}, {"", kManual, "shown"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);

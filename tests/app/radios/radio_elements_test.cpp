@@ -21,13 +21,18 @@ namespace {
 using nlohmann::json;
 
 // Devices whose radio rows 0 and 2 hold these values; device i has the MAC address
-// 00:1a:2b:3c:4d:<i>.
+// 00:1a:2b:3c:4d:<i>, the last byte in two hexadecimal digits.
 struct RadioRows {
   std::string network;
   std::string mac;
 };
 
-std::string OwnAddress(std::size_t index) { return "001a2b3c4d0" + std::to_string(index); }
+std::string LastByte(std::size_t index) {
+  constexpr char digits[] = "0123456789abcdef";
+  return {digits[index / 16 % 16], digits[index % 16]};
+}
+
+std::string OwnAddress(std::size_t index) { return "001a2b3c4d" + LastByte(index); }
 
 class SharedRadioElementsTest : public ConfigWindowTest {
  protected:
@@ -37,7 +42,7 @@ class SharedRadioElementsTest : public ConfigWindowTest {
       const json rows = {UnitRowValue("lan0", "hardware", "network name", devices[i].network),
                          UnitRowValue("lan0", "hardware", "mac address", devices[i].mac)};
       listed.push_back(Device("10.0.0." + std::to_string(5 + i), "Bay " + std::to_string(i),
-                              {{"mac", "00:1a:2b:3c:4d:0" + std::to_string(i)}, {"config", rows}}));
+                              {{"mac", "00:1a:2b:3c:4d:" + LastByte(i)}, {"config", rows}}));
     }
     ListDevices(listed);
   }
@@ -117,6 +122,8 @@ TEST_F(SharedRadioElementsTest, AnyInLowerCaseIsAPlainName) {
   EXPECT_EQ(Stored(0), "any");
 }
 
+// A manual address the device holds is shown and stored back as it is; every other value shows
+// the device's own address in the field.
 TEST_F(SharedRadioElementsTest, MacModesAreShownFromTheRowAndStoredBack) {
   const struct {
     const char* stored;
@@ -126,7 +133,9 @@ TEST_F(SharedRadioElementsTest, MacModesAreShownFromTheRowAndStoredBack) {
       {"detect save", 0, "detect save"}, {"detect", 0, "detect save"},
       {"  detect later", 0, "detect save"}, {"dynamic", 1, "dynamic"},
       {"builtin", 2, "builtin"}, {"built-in", 3, ""},
-      {"", 3, ""}, {"00a0f8123456", 3, ""},
+      {"", 3, ""}, {"00a0f8123456", 3, "00a0f8123456"},
+      {"00A0F8ABCDEF", 3, "00A0F8ABCDEF"}, {"0x0a0f812345", 3, "0x0a0f812345"},
+      {"00a0f812345", 3, ""}, {"00a0f812345g", 3, ""}, {"00a0f81234567", 3, ""},
   };
   std::vector<RadioRows> devices;
   for (const auto& c : cases) devices.push_back({"ANY", c.stored});
@@ -138,8 +147,8 @@ TEST_F(SharedRadioElementsTest, MacModesAreShownFromTheRowAndStoredBack) {
     ASSERT_EQ(RowValueText(window_->RadioConfigArray()[2]), c.stored);
     MacAddressGroup& mac = radio_->MacAddress();
     EXPECT_EQ(mac.ModeBox()->GetSelection(), c.mode);
-    // The device's own address, whatever the row holds.
-    EXPECT_EQ(Text(mac.Field()), OwnAddress(i));
+    const bool kept = c.mode == 3 && *c.stored_back;
+    EXPECT_EQ(Text(mac.Field()), kept ? std::string(c.stored) : OwnAddress(i));
     EXPECT_EQ(mac.Field()->IsShown(), c.mode == 3);
     EXPECT_EQ(mac.Label()->IsShown(), c.mode == 3);
     EXPECT_EQ(Text(mac.Label()), "MAC address : ");

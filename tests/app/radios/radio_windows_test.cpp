@@ -11,6 +11,7 @@
 #include "quorvel_notebook.h"
 #include "row_fields.h"
 #include "run_command.h"
+#include "scratch_dir.h"
 #include "unknown_config_frame.h"
 #include "unknown_notebook.h"
 #include "vaskel_config_frame.h"
@@ -127,6 +128,44 @@ TEST_F(ConfigWindowTest, EachRadioTypeReadsTwentyTwentyOneUnitRowsThenItsRadioRo
     EXPECT_EQ(RowValueText(window->RadioConfigArray()[0]), "ANY");
     EXPECT_EQ(RowValueText(window->RadioConfigArray()[2]), "builtin");
     SaveWindowScreenshot(*window, 3, std::string("radio-window-") + c.reported);
+  }
+}
+
+// The value of the MAC-address row that the last radio write carried.
+std::string WrittenMacAddress(const std::vector<json>& writes) {
+  for (const json& row : writes.back().at("rows"))
+    if (row.value("key", "") == "mac address") return row.value("value", "?");
+  return "(none)";
+}
+
+// A client bridge usually takes the address of the wired device behind it: a manual address the
+// device holds must survive every update, and a file saved on another device must not give two
+// devices one address.
+TEST_F(ConfigWindowTest, EachRadioTypeKeepsTheManualAddressItReadButNotOneFromAFile) {
+  std::vector<json> devices;
+  for (std::size_t i = 0; i < SupportedCases().size(); ++i)
+    devices.push_back(Device(
+        "10.0.0." + std::to_string(5 + i), "Bay " + std::to_string(i),
+        {{"radio_type", SupportedCases()[i].reported},
+         {"mac", "00:1a:2b:3c:4d:0" + std::to_string(i)},
+         {"config", {UnitRowValue("lan0", "hardware", "mac address", "00a0f8999999")}}}));
+  ListDevices(devices);
+  const ScratchDir folder;
+  for (std::size_t i = 0; i < SupportedCases().size(); ++i) {
+    const SupportedCase& c = SupportedCases()[i];
+    SCOPED_TRACE(c.reported);
+    QuorvelConfigFrame* window = c.open(list_, static_cast<int>(i));
+    window->ShowConfig();
+    EXPECT_TRUE(window->DisplayEqualsUnitValues());
+    ASSERT_TRUE(window->UpdateUnit());
+    EXPECT_EQ(WrittenMacAddress(Requests(kWriteConfigCommand)), "00a0f8999999");
+
+    const std::string file = (folder.Path() / (std::string(c.reported) + ".cfg")).string();
+    ASSERT_TRUE(window->SaveConfig(file));
+    ASSERT_NE(ReadWholeFile(file).find("[mac address]=00a0f8999999\n"), std::string::npos);
+    ASSERT_TRUE(window->ReadConfig(file));
+    EXPECT_EQ(WrittenMacAddress(Requests(kWriteConfigCommand)),
+              "001a2b3c4d0" + std::to_string(i));
   }
 }
 

@@ -31,6 +31,7 @@ class FakeConfigRows : public ConfigRows, public MessageLog {
   int FirmwareMinor() const override { return firmware_minor; }
   int GetIndex() const override { return index; }
   bool NamesItsDevice() const override { return names_its_device; }
+  bool ShowsLoadedFile() const override { return shows_loaded_file; }
   MessageLog& Log() override { return *this; }
 
   // Every SetLog: the text (or "(none)") and the show flag.
@@ -50,6 +51,7 @@ class FakeConfigRows : public ConfigRows, public MessageLog {
   int firmware_minor = 0;
   int index = 0;
   bool names_its_device = true;
+  bool shows_loaded_file = false;
   std::vector<std::pair<std::string, bool>> logged;
 };
 

@@ -1,7 +1,8 @@
 // Configuration files against the device peer: a Dravlin window saves exactly the golden file
 // (the display, the versions and the device's texts, never a key or the password), an Unknown
 // window saves no radio rows, and loading shows the rows by position and writes them at once
-// without validation, restart or rescan; failed saves and loads leave the rows alone.
+// without validation, restart or rescan, once every row line names its row; failed saves and
+// loads leave the rows alone.
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <wx/textctrl.h>
@@ -268,13 +269,12 @@ TEST_F(ConfigFileTest, AnUnknownWindowSavesTheLetterUAndNoRadioRowsAndLoadsSuchA
   EXPECT_EQ(Log(*window), "Welcome to the Message Log.\n");
 }
 
-// Loading is by position: with the IP address line gone, every later value lands one row early,
-// and the last radio row takes what follows the next "=" of the file, in its utility line. The
-// loaded rows are shown and written at once, with no restart and no rescan.
-TEST_F(ConfigFileTest, ARemovedLineShiftsEveryLaterValueAndTheRowsAreWrittenAtOnce) {
+// The loaded rows are shown and written at once, with no restart and no rescan.
+TEST_F(ConfigFileTest, ALoadedFileIsShownAndWrittenAtOnce) {
   TestRadioWindow* window = ShownTestWindow();
-  const fs::path path = SaveAs(*window, "shifted.cfg");
-  Edit(path, {{"[lan0][ip][ip address]=10.0.0.5\n", ""}});
+  const fs::path path = SaveAs(*window, "edited.cfg");
+  Edit(path, {{"[lan0][ip][ip address]=10.0.0.5\n", "[lan0][ip][ip address]=10.0.0.77\n"},
+              {"[station name]=Front desk\n", "[station name]=Loading bay\n"}});
   const std::size_t before = CommandOrder().size();
   const int polls = PollsReceived(*peer_);
   LoadThroughMenu(*window, path);
@@ -284,16 +284,91 @@ TEST_F(ConfigFileTest, ARemovedLineShiftsEveryLaterValueAndTheRowsAreWrittenAtOn
   EXPECT_EQ(PollsReceived(*peer_), polls);
   const std::vector<json> writes = Requests(kWriteConfigCommand);
   ASSERT_EQ(writes.size(), 4u);
-  EXPECT_EQ(Values(writes[1]).at(IP_VAL - 20), "255.255.255.0");
-  EXPECT_EQ(Values(writes[1]).at(NETMASK_VAL - 20), "0.0.0.0");
-  EXPECT_EQ(Values(writes[2]), std::vector<std::string>{"ANY"});
-  EXPECT_EQ(Values(writes[3]), (std::vector<std::string>{"Front desk", "builtin",
-                                                         " Configuration Utility2.31 _1.86"}));
-  EXPECT_EQ(Text(window->Notebook()->NetworkPage()->IpField()), "255.255.255.0");
-  EXPECT_EQ(Text(window->RadioPage().Field(0)), "Front desk");
+  EXPECT_EQ(Values(writes[1]).at(IP_VAL - 20), "10.0.0.77");
+  EXPECT_EQ(Values(writes[1]).at(NETMASK_VAL - 20), "255.255.255.0");
+  EXPECT_EQ(Values(writes[3]), (std::vector<std::string>{"ANY", "Loading bay", "builtin"}));
+  EXPECT_EQ(Text(window->Notebook()->NetworkPage()->IpField()), "10.0.0.77");
+  EXPECT_EQ(Text(window->RadioPage().Field(1)), "Loading bay");
   EXPECT_EQ(window->RadioPage().calls.back(), "after update");
   EXPECT_TRUE(window->DisplayEqualsUnitValues());
   EXPECT_EQ(Log(*window), "Welcome to the Message Log.\n");
+}
+
+// A file edited where lines end in CR LF loads its values without the carriage returns.
+TEST_F(ConfigFileTest, AFileWithCarriageReturnLineEndsLoadsItsValuesWithoutThem) {
+  TestRadioWindow* window = ShownTestWindow();
+  const fs::path path = SaveAs(*window, "crlf.cfg");
+  std::string text;
+  for (const char byte : ReadWholeFile(path)) text += byte == '\n' ? "\r\n" : std::string(1, byte);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+  LoadThroughMenu(*window, path);
+  const std::vector<json> writes = Requests(kWriteConfigCommand);
+  ASSERT_EQ(writes.size(), 4u);
+  EXPECT_EQ(Values(writes[1]).at(IP_VAL - 20), "10.0.0.5");
+  EXPECT_EQ(Values(writes[2]), std::vector<std::string>{"0.0.0.0"});
+  EXPECT_EQ(Values(writes[3]), (std::vector<std::string>{"ANY", "Front desk", "builtin"}));
+  for (const json& write : writes)
+    for (const std::string& value : Values(write))
+      EXPECT_EQ(value.find('\r'), std::string::npos) << value;
+}
+
+// A file whose row lines do not name, in order, the rows they would load (a damaged file, one
+// of another program, one with a line removed or added by hand) loads nothing: the rows, the
+// display and the device stay as they were, and the log says which line and row.
+TEST_F(ConfigFileTest, AFileWhoseLinesDoNotNameTheirRowsLoadsNothing) {
+  TestRadioWindow* window = ShownTestWindow();
+  const fs::path saved = SaveAs(*window, "saved.cfg");
+  const std::string text = ReadWholeFile(saved);
+  std::string random_bytes(3000, '\0');
+  unsigned seed = 20035;
+  for (char& byte : random_bytes) {
+    seed = seed * 1103515245 + 12345;
+    byte = static_cast<char>(seed >> 16);
+  }
+  const std::string netmask_line = "[lan0][ip][netmask]=255.255.255.0\n";
+  const struct {
+    const char* name;
+    std::string file;
+    std::string message;
+  } cases[] = {
+      {"one line removed", ReplaceOnce(text, "[lan0][ip][ip address]=10.0.0.5\n", ""),
+       "Configuration reading  :\n\t Line 42 should hold [lan0][ip][ip address]\n"
+       "\t Nothing was loaded into the unit.\n"},
+      {"one line added", ReplaceOnce(text, netmask_line, netmask_line + netmask_line),
+       "Configuration reading  :\n\t Line 44 should hold [lan0][ip][gateway]\n"
+       "\t Nothing was loaded into the unit.\n"},
+      {"a wrong key", ReplaceOnce(text, "[uart0][hardware][baud]=", "[uart0][hardware][speed]="),
+       "Configuration reading  :\n\t Line 4 should hold [uart0][hardware][baud]\n"
+       "\t Nothing was loaded into the unit.\n"},
+      {"cut short", text.substr(0, text.find(netmask_line)) + netmask_line,
+       "Configuration reading  :\n\t Line 44 should hold [lan0][ip][gateway]\n"
+       "\t The file ends before it.\n\t Nothing was loaded into the unit.\n"},
+      {"the empty file", "",
+       "Configuration reading  :\n\t Line 1 should hold [uart0][hardware][baud]\n"
+       "\t The file ends before it.\n\t Nothing was loaded into the unit.\n"},
+      {"random bytes", random_bytes, ""},
+  };
+  EditGateway(*window);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = folder_.Path() / "damaged.cfg";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.file;
+    window->LogWindow().SetLog("before\n", false);
+    const std::size_t before = CommandOrder().size();
+    LoadThroughMenu(*window, path);
+    EXPECT_EQ(CommandsSince(before), std::vector<int>{});
+    if (!c.message.empty()) {
+      EXPECT_EQ(Log(*window), c.message);
+    }
+    EXPECT_TRUE(Log(*window).starts_with("Configuration reading  :\n\t Line "));
+    EXPECT_EQ(LogDisplay(*window), Log(*window));
+    EXPECT_TRUE(window->LogWindow().IsShown());
+    EXPECT_EQ(Text(window->Notebook()->NetworkPage()->GatewayField()), "10.0.0.9");
+    EXPECT_EQ(Text(window->Notebook()->NetworkPage()->IpField()), "10.0.0.5");
+    ExpectGatewayEditUnsaved(*window);
+    EXPECT_EQ(RowValueText(window->UnitConfigArray()[IP_VAL]), "10.0.0.5");
+    EXPECT_FALSE(window->ReadConfig(path.string())) << "a refused file is no success";
+  }
 }
 
 // The radio rows keep the values they held and are written again with the loaded unit rows.
@@ -334,24 +409,6 @@ TEST_F(ConfigFileTest, ARefusedWriteAfterLoadingLeavesItsLineAndTheLoadedRows) {
   EXPECT_TRUE(Requests(kResetCommand).empty());
 }
 
-// The rows for which a file cut short has no line get empty values, shown and written; the last
-// line needs no newline.
-TEST_F(ConfigFileTest, AFileCutShortGivesEmptyValuesToTheRowsItHasNoLineFor) {
-  TestRadioWindow* window = ShownTestWindow();
-  const fs::path path = SaveAs(*window, "short.cfg");
-  const std::string saved = ReadWholeFile(path);
-  const std::size_t netmask = saved.find("[lan0][ip][netmask]=");
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      << saved.substr(0, netmask) << "[lan0][ip][netmask]=255.0.0.0";
-  LoadThroughMenu(*window, path);
-  const std::vector<json> writes = Requests(kWriteConfigCommand);
-  ASSERT_EQ(writes.size(), 4u);
-  EXPECT_EQ(Values(writes[1]).at(NETMASK_VAL - 20), "255.0.0.0");
-  EXPECT_EQ(Values(writes[2]), std::vector<std::string>{""});
-  EXPECT_EQ(Values(writes[3]), (std::vector<std::string>{"", "", ""}));
-  EXPECT_EQ(Text(window->Notebook()->NetworkPage()->GatewayField()), "");
-}
-
 TEST_F(ConfigFileTest, AFileThatCannotBeReadChangesNothing) {
   TestRadioWindow* window = ShownTestWindow();
   EditGateway(*window);
@@ -384,6 +441,44 @@ TEST_F(ConfigFileTest, AFileThatCannotBeOpenedForWritingLeavesTheRowsAlone) {
   ExpectGatewayEditUnsaved(*window);
   EXPECT_FALSE(window->SaveConfig((folder_.Path() / "missing" / "x.cfg").string()));
   EXPECT_EQ(fs::directory_iterator(taken), fs::directory_iterator());
+}
+
+// A value with a line end (here as the device sent it) would give the file a line that no longer
+// names its row: nothing is saved, the old file stays, and the log names the row.
+TEST_F(ConfigFileTest, AValueWithALineEndIsNotSavedAndTheOldFileStaysAsItWas) {
+  const struct {
+    const char* name;
+    json row;
+    const char* row_line;
+  } cases[] = {
+      {"a newline in a unit row", UnitRowValue("lan0", "ip", "ip address", "10.0.0.5\n=7\n=odd"),
+       "[lan0][ip][ip address]"},
+      {"a carriage return in a radio row", RadioRow("station name", "Front\rdesk"),
+       "[lan0][hardware][station name]"},
+  };
+  std::vector<json> devices;
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    devices.push_back(Device("10.0.0." + std::to_string(5 + i), "Bay " + std::to_string(i),
+                             {{"config", {cases[i].row}}}));
+  ListDevices(devices);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(c.name);
+    TestRadioWindow* window = OpenRadioWindow(static_cast<int>(i));
+    window->ShowConfig();
+    const fs::path path = folder_.Write("saved.cfg", "the configuration saved before\n");
+    const std::size_t before = CommandOrder().size();
+    SaveThroughMenu(*window, path);
+    EXPECT_EQ(Log(*window), kCannotWrite + std::string("\n\t ") + c.row_line +
+                                " holds a line end\n");
+    EXPECT_TRUE(window->LogWindow().IsShown());
+    EXPECT_EQ(ReadWholeFile(path), "the configuration saved before\n");
+    EXPECT_EQ(Names(folder_.Path()), std::vector<std::string>{"saved.cfg"});
+    EXPECT_EQ(CommandsSince(before), std::vector<int>{});
+    EXPECT_TRUE(window->DisplayEqualsUnitValues());
+    EXPECT_FALSE(window->SaveConfig((folder_.Path() / "new.cfg").string()));
+    EXPECT_FALSE(fs::exists(folder_.Path() / "new.cfg"));
+  }
 }
 
 // The disk fills up part-way through the save: the file saved before stays as it was, no

@@ -127,17 +127,28 @@ TEST_F(ConfigWindowTest, FlagsComeFromTheProductComponentOfSelector84) {
   for (const json& request : requests) EXPECT_EQ(request.value("selector", -1), 84);
 }
 
-TEST_F(ConfigWindowTest, TheProductComponentRequestCarriesTheEmptyPasswordEvenWhenTheDeviceHasOne) {
-  ListDevices({Device("10.0.0.5", "Front desk", {{"password", "secret"}})});
-  QuorvelConfigFrame* window = OpenWindow();
-  window->SetPassword("secret");
+// A device with a password refuses the empty one: taking that refusal as "no access point"
+// would turn an access point into a client at its next update.
+TEST_F(ConfigWindowTest, TheProductComponentRequestCarriesThePasswordTheWindowIsBuiltWith) {
+  const json access_point_without_serial = {0x101, 0, 0x8001, 0x9000, 0x0008, 0, 0, 0};
+  ListDevices({Device("10.0.0.5", "Front desk",
+                      {{"password", "abcdefghijkl"},
+                       {"components", {{"84", access_point_without_serial}}}}),
+               Device("10.0.0.6", "Back door")});
+  auto* window = new QuorvelConfigFrame(0, list_, "abcdefghijklmno");
+  ProcessPendingEvents();
+  EXPECT_STREQ(window->Password(), "abcdefghijkl");
+  EXPECT_TRUE(window->IsAnAp());
+  EXPECT_FALSE(window->HasSerial());
+  EXPECT_EQ(window->Notebook()->GetPageCount(), 2u) << "no Serial tab";
+  // A device without a password sees the request it always saw.
+  QuorvelConfigFrame* open = OpenWindow(1);
+  EXPECT_STREQ(open->Password(), "");
   const std::vector<json> requests = Requests(kGetComponentCommand);
-  ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0].value("password", "?"), "");
-  EXPECT_EQ(requests[0].value("selector", -1), 84);
-  // Refused for the wrong password: the flags of an empty record.
-  EXPECT_FALSE(window->IsAnAp());
-  EXPECT_TRUE(window->HasSerial());
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].value("password", "?"), "abcdefghijkl");
+  EXPECT_EQ(requests[1].value("password", "?"), "");
+  for (const json& request : requests) EXPECT_EQ(request.value("selector", -1), 84);
 }
 
 TEST_F(ConfigWindowTest, SetPasswordKeepsTwelveCharacters) {
