@@ -43,8 +43,25 @@ void SetPageSizer(wxWindow* page, wxSizer* outer, SizeHints hints) {
 }
 
 void AddBuiltPage(wxNotebook& notebook, wxPanel* page, wxSizer* outer, const wxString& title) {
-  SetPageSizer(page, outer);
+  SetPageSizer(page, outer, SizeHints::taken);
   notebook.AddPage(page, title, false);
+}
+
+namespace {
+
+// From the panel that holds a row up to its page, the page last.
+void LayOutUpToPage(wxWindow& holder) {
+  for (wxWindow* panel = &holder; panel && !panel->IsTopLevel(); panel = panel->GetParent()) {
+    panel->Layout();
+    if (dynamic_cast<wxBookCtrlBase*>(panel->GetParent())) return;
+  }
+}
+
+}  // namespace
+
+void ShowRow(std::initializer_list<wxWindow*> controls, bool shown) {
+  for (wxWindow* control : controls) control->Show(shown);
+  if (controls.size() > 0) LayOutUpToPage(*(*controls.begin())->GetParent());
 }
 
 wxStaticText* NewLabel(wxWindow* page, const wxString& text) {
@@ -201,9 +218,20 @@ void ChoiceSubPanel::AddTo(wxSizer& column, wxStaticText* label, wxWindow* field
   row->Add(label);
   row->Add(field, 0, wxRIGHT, kDependentGap);
   inner->Add(row, 0, wxBOTTOM, kControlBorder);
-  SetPageSizer(panel_, inner);
+  SetPageSizer(panel_, inner, SizeHints::taken);
   AddStretch(column, 0, stretch_height);
   column.Add(panel_, 0, wxEXPAND | wxLEFT, kIndentWidth);
+  label_ = label;
+  field_ = field;
+}
+
+void ChoiceSubPanel::ShowDependentRow(bool shown) {
+  if (shown) {
+    // Hiding and showing the box again has the sub-panel redrawn around the row.
+    box_->Hide();
+    box_->Show();
+  }
+  ShowRow({label_, field_}, shown);
 }
 
 wxSizer* LabelThenFieldRow(wxStaticText* label, wxWindow* field, int gap) {

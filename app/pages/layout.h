@@ -65,18 +65,25 @@ enum class SizeHints { none, taken };
 // The panel lays itself out with `outer`, which is fitted to it; with `taken`, the panel first
 // takes the sizer's minimum size as its size hints.
 void SetPageSizer(wxWindow* page, wxSizer* outer, SizeHints hints = SizeHints::none);
-// The same, and the page becomes the notebook's last page, not selected, without an image.
+// The same with the hints taken, and the page becomes the notebook's last page, not selected,
+// without an image. A page is built with every row shown, so the size it is fitted to covers
+// every state of the rows that a choice shows or hides, and stays its least size.
 void AddBuiltPage(wxNotebook& notebook, wxPanel* page, wxSizer* outer, const wxString& title);
+// Shows or hides the controls of a row that a choice shows or hides, then lays out again the
+// panel that holds them and each panel above it up to its page, so that a row shown after the
+// page was laid out without it finds its place. A hidden row keeps its room.
+void ShowRow(std::initializer_list<wxWindow*> controls, bool shown);
 
 wxStaticText* NewLabel(wxWindow* page, const wxString& text);
 // Single-line, empty, `width` by kFieldHeight pixels at least and as tall as the toolkit draws a
 // field, wide enough to show `widest` (the widest value it exists to show) whole; no style bits
 // unless given. It takes only characters that a device value can hold.
 wxTextCtrl* NewField(wxWindow* page, int width, long style = 0, const wxString& widest = wxString());
-// The widest values of the fields that show an IP address, a port number or a MAC address.
+// The widest values of the fields that show an IP address, a port number or a MAC address (twelve
+// hexadecimal digits; the figures are as wide as the widest letters a to f).
 inline constexpr char kWidestAddress[] = "255.255.255.255";
 inline constexpr char kWidestPort[] = "65535";
-inline constexpr char kWidestMacAddress[] = "00a0f8123456";
+inline constexpr char kWidestMacAddress[] = "000000000000";
 // The least size of a text control `width` by kFieldHeight that shows `widest` whole.
 wxSize FieldLeastSize(wxControl& field, int width, const wxString& widest);
 // `columns` is the major dimension: one stacks the choices, one per choice puts them on a line.
@@ -131,14 +138,19 @@ class ChoiceSubPanel {
 
   wxPanel* Panel() const { return panel_; }
   wxRadioBox* Box() const { return box_; }
-  // Lays out the dependent row, fits the sub-panel, and adds it to the page's `column` after a
-  // stretching spacer `stretch_height` high, indented.
+  // Lays out the dependent row, fits the sub-panel, which keeps that size as its least size
+  // whether the row is shown or not, and adds it to the page's `column` after a stretching
+  // spacer `stretch_height` high, indented.
   void AddTo(wxSizer& column, wxStaticText* label, wxWindow* field,
              int stretch_height = kRowStretch);
+  // Shows or hides the dependent label and field (ShowRow).
+  void ShowDependentRow(bool shown);
 
  private:
   wxPanel* panel_;
   wxRadioBox* box_;
+  wxStaticText* label_ = nullptr;
+  wxWindow* field_ = nullptr;
 };
 
 // Between a label and the short field that follows it on a radio page's row.

@@ -73,13 +73,7 @@ void MacAddressGroup::OnMacSelection(wxCommandEvent&) { ShowMode(ModeBox()->GetS
 void MacAddressGroup::ShowMode(int mode) {
   const ModeView& view = mode_views.at(static_cast<std::size_t>(mode));
   label_->SetLabel(view.suffixed ? label_text + label_suffix_ : wxString(label_text));
-  label_->Show(view.shown);
-  if (view.shown) {
-    // Hiding and showing the box again has the sub-panel redrawn around the label and field.
-    ModeBox()->Hide();
-    ModeBox()->Show();
-  }
-  field_->Show(view.shown);
+  sub_panel_.ShowDependentRow(view.shown);
 }
 
 // A manual address that the device holds is shown as it is, so that an update writes it back

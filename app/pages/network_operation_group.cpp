@@ -21,17 +21,7 @@ NetworkOperationGroup::NetworkOperationGroup(wxWindow* page, wxSizer& column, co
 }
 
 void NetworkOperationGroup::OnNetOperationSelection(wxCommandEvent&) {
-  ShowChannel(ChannelShownFor(OperationBox()->GetSelection()));
-}
-
-void NetworkOperationGroup::ShowChannel(bool shown) {
-  channel_label_->Show(shown);
-  if (shown) {
-    // Hiding and showing the box again has the sub-panel redrawn around the channel row.
-    OperationBox()->Hide();
-    OperationBox()->Show();
-  }
-  channel_field_->Show(shown);
+  sub_panel_.ShowDependentRow(ChannelShownFor(OperationBox()->GetSelection()));
 }
 
 void NetworkOperationGroup::ShowConfig(const quor_config& operation, const quor_config& channel) {
@@ -40,7 +30,7 @@ void NetworkOperationGroup::ShowConfig(const quor_config& operation, const quor_
       ShowOperation(operations_, operation, box.GetCount(), box.GetSelection());
   box.SetSelection(shown.selection);
   box.Enable(shown.enabled);
-  ShowChannel(shown.channel_shown);
+  sub_panel_.ShowDependentRow(shown.channel_shown);
   channel_field_->ChangeValue(BytesToChars(ShownChannel(RowValue(channel))));
 }
 

@@ -36,8 +36,6 @@ class NetworkOperationGroup {
   wxTextCtrl* ChannelField() const { return channel_field_; }
 
  private:
-  void ShowChannel(bool shown);
-
   const NetworkOperations& operations_;
   ChoiceSubPanel sub_panel_;
   wxStaticText* channel_label_;

@@ -75,13 +75,8 @@ void ZephrinNotebook::OnRadioModeSelection(wxCommandEvent&) {
   ShowInternationalTimeout(AsksForInternationalTimeout(radio_mode_box_->GetSelection()));
 }
 
-// The page is laid out again, so that a row hidden when the page was first laid out finds its
-// place once it is shown.
 void ZephrinNotebook::ShowInternationalTimeout(bool shown) {
-  timeout_label_->Show(shown);
-  timeout_field_->Show(shown);
-  minutes_label_->Show(shown);
-  basic_page_->Layout();
+  ShowRow({timeout_label_, timeout_field_, minutes_label_}, shown);
 }
 
 void ZephrinNotebook::ShowConfig(ConfigRows& window) {

@@ -46,9 +46,10 @@ void QuorvelConfigFrame::ChangePassword(const wxString& new_password) {
   log_window_->SetLog(refused ? restart_refused : "Password updated", true);
 }
 
+// No is the default answer: Enter alone must not reset the device.
 void QuorvelConfigFrame::ResetToDefault() {
   wxMessageDialog question(nullptr, defaults_question, wxString(),
-                           wxYES_NO | wxICON_ERROR | wxCENTRE);
+                           wxYES_NO | wxNO_DEFAULT | wxICON_ERROR | wxCENTRE);
   if (question.ShowModal() != wxID_YES) return;
   if (NamesItsDevice()) QUOR_WriteConfigDefault(GetIndex(), Password());
   ShowConfig();

@@ -13,7 +13,25 @@ const FileSelector load_config_selector = {"Read Configuration File", DefaultCon
 const FileSelector firmware_selector = {"Choose a Firmware File", DefaultRmuFileName, "rmu",
                                         "Config file (*.rmu)|*.rmu|All (*.*)|*.*", wxFD_OPEN};
 
+namespace {
+
+// Every selector's wildcard lists its own kind of file first.
+constexpr int kOwnFilter = 0;
+
+// Only the file name counts: a "." in a folder's name does not stand for an extension.
+wxString WithExtension(const wxString& path, const char* extension) {
+  return path.AfterLast('/').Contains('.') ? path : path + "." + extension;
+}
+
+}  // namespace
+
 wxString ChooseFile(const FileSelector& selector) {
-  return wxFileSelector(selector.title, wxString(), selector.default_name, selector.extension,
-                        selector.wildcard, selector.style, nullptr);
+  wxFileDialog dialog(nullptr, selector.title, wxString(), selector.default_name,
+                      selector.wildcard, selector.style);
+  dialog.SetFilterIndex(kOwnFilter);
+  if (dialog.ShowModal() != wxID_OK) return wxString();
+  const wxString path = dialog.GetPath();
+  const bool saving = (selector.style & wxFD_SAVE) != 0;
+  return saving && dialog.GetFilterIndex() == kOwnFilter ? WithExtension(path, selector.extension)
+                                                         : path;
 }

@@ -60,6 +60,8 @@ QuorvelListFrame::QuorvelListFrame()
   column->Add(list_, 1, wxEXPAND, 0);
   column->Add(ButtonRow(logo), 0, wxEXPAND, 0);
   SetPageSizer(panel, column);
+  // Made smaller than its rows need, the window would cut its buttons.
+  SetMinClientSize(column->GetMinSize());
 
   if (Scan() != 0) {
     wxMessageBox(scan_failed_text, "Message", wxOK | wxCENTRE, nullptr);
@@ -146,10 +148,11 @@ bool QuorvelListFrame::AllUnitsUpToDate() const {
   return true;
 }
 
+// No is the default answer: Enter alone must not throw the edits away.
 void QuorvelListFrame::OnCloseWindow(wxCloseEvent& event) {
   if (!AllUnitsUpToDate() &&
       wxMessageBox(exit_question_text, "Non loaded changes.",
-                   wxICON_ERROR | wxYES_NO | wxCENTRE, nullptr) != wxYES) {
+                   wxICON_ERROR | wxYES_NO | wxNO_DEFAULT | wxCENTRE, nullptr) != wxYES) {
     if (event.CanVeto()) event.Veto();
     return;
   }

@@ -1,6 +1,7 @@
 // The demo's album: every configuration window of the demo LAN opened as a user opens it, and a
-// picture of each of its pages, of the serial pages for each protocol, of its message log window
-// and of the password dialog. scripts/demo --headless shows where the pictures are; the suite
+// picture of each of its pages, of a page again after each choice that shows or hides a row on it
+// (the MAC address for "manual", the channel for an ad-hoc mode), of the serial pages for each
+// protocol, of its message log window and of the password dialog. scripts/demo --headless shows where the pictures are; the suite
 // keeps the album working.
 #include <cctype>
 #include <cstdio>
@@ -89,7 +90,43 @@ class DemoAlbum : public ConfigWindowTest {
         PhotographPages(window, *inner, page_parts);
       } else {
         Photograph(window, page_parts);
+        if (!dynamic_cast<SerialNotebook*>(&notebook)) PhotographChoices(window, *page, page_parts);
       }
+    }
+  }
+
+  // Whether each control on `parent` and its panels is shown, in the order they were made.
+  static void CollectShown(const wxWindow& parent, std::vector<bool>& shown) {
+    for (const wxWindow* child : parent.GetChildren()) {
+      if (child->IsTopLevel()) continue;
+      shown.push_back(child->IsShown());
+      if (!dynamic_cast<const wxNotebook*>(child)) CollectShown(*child, shown);
+    }
+  }
+  static std::vector<bool> ShownControls(const wxWindow& page) {
+    std::vector<bool> shown;
+    CollectShown(page, shown);
+    return shown;
+  }
+
+  // The page again after each choice of its radio boxes that shows or hides a control of the
+  // state it opened in; every box is given back the choice it showed.
+  void PhotographChoices(QuorvelConfigFrame& window, wxWindow& page,
+                         const std::vector<std::string>& parts) {
+    const std::vector<bool> opened = ShownControls(page);
+    for (wxRadioBox* box : RadioBoxesOn(page)) {
+      if (!box->IsEnabled()) continue;
+      const int shown = box->GetSelection();
+      for (unsigned choice = 0; choice < box->GetCount(); ++choice) {
+        if (static_cast<int>(choice) == shown) continue;
+        Pick(*box, static_cast<int>(choice));
+        if (ShownControls(page) == opened) continue;
+        std::vector<std::string> choice_parts = parts;
+        choice_parts.push_back(box->GetLabel().utf8_string());
+        choice_parts.push_back(box->GetString(choice).utf8_string());
+        Photograph(window, choice_parts);
+      }
+      Pick(*box, shown);
     }
   }
 

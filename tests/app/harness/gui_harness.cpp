@@ -55,36 +55,61 @@ wxString Describe(wxDialog* dialog) {
   return "dialog \"" + dialog->GetTitle() + "\"";
 }
 
-// Dialogs shown outside any wxTEST_DIALOG: a failure, and dismissed.
+// The message box that PressEnterInMessageBox lets show itself, while it waits for it.
+struct BoxShownForReal {
+  wxString caption;
+  wxString message;
+  bool shown = false;
+};
+BoxShownForReal* box_shown_for_real = nullptr;
+
+// Dialogs shown outside any wxTEST_DIALOG: a failure, and dismissed, except the one message box
+// that a test lets show itself.
 class RefuseUnexpectedDialogs : public wxModalDialogHook {
  protected:
   int Enter(wxDialog* dialog) override {
+    auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+    if (box && box_shown_for_real && !box_shown_for_real->shown) {
+      box_shown_for_real->shown = true;
+      EXPECT_EQ(box->GetCaption().utf8_string(), box_shown_for_real->caption.utf8_string());
+      EXPECT_EQ(box->GetMessage().utf8_string(), box_shown_for_real->message.utf8_string());
+      return wxID_NONE;
+    }
     ADD_FAILURE() << "unexpected " << Describe(dialog).utf8_string();
     return wxID_CANCEL;
   }
   void Exit(wxDialog*) override {}
 };
 
-// GTK reports a layout that does not fit its widgets (a notebook given less room than its tabs
-// need, say) as a critical message and carries on: in the tests it is a failure. Messages go on
-// to the usual writer as well.
-GLogWriterOutput FailOnCritical(GLogLevelFlags level, const GLogField* fields, gsize count,
-                                gpointer data) {
-  if (level & G_LOG_LEVEL_CRITICAL) {
-    std::string domain, message;
-    for (gsize i = 0; i < count; ++i) {
-      const std::string key = fields[i].key;
-      const auto* value = static_cast<const char*>(fields[i].value);
-      if (fields[i].length >= 0 || !value) continue;
-      if (key == "GLIB_DOMAIN") domain = value;
-      if (key == "MESSAGE") message = value;
-    }
-    ADD_FAILURE() << domain << "-CRITICAL: " << message;
+// GTK reports a layout that does not fit its widgets as a critical message (a notebook given less
+// room than its tabs need) or as a warning about a widget's size (a button given less width than
+// its frame takes: "Negative content width") and carries on: in the tests both are failures.
+// Messages go on to the usual writer as well.
+bool IsLayoutFault(GLogLevelFlags level, const std::string& domain, const std::string& message) {
+  if (level & G_LOG_LEVEL_CRITICAL) return true;
+  if (!(level & G_LOG_LEVEL_WARNING) || domain != "Gtk") return false;
+  for (const char* word : {"width", "height", "size"})
+    if (message.find(word) != std::string::npos) return true;
+  return false;
+}
+
+GLogWriterOutput FailOnLayoutFaults(GLogLevelFlags level, const GLogField* fields, gsize count,
+                                    gpointer data) {
+  std::string domain, message;
+  for (gsize i = 0; i < count; ++i) {
+    const std::string key = fields[i].key;
+    const auto* value = static_cast<const char*>(fields[i].value);
+    if (fields[i].length >= 0 || !value) continue;
+    if (key == "GLIB_DOMAIN") domain = value;
+    if (key == "MESSAGE") message = value;
   }
+  if (IsLayoutFault(level, domain, message))
+    ADD_FAILURE() << domain << ((level & G_LOG_LEVEL_CRITICAL) ? "-CRITICAL: " : "-WARNING: ")
+                  << message;
   return g_log_writer_default(level, fields, count, data);
 }
 
-void WatchToolkitCriticals() { g_log_set_writer_func(FailOnCritical, nullptr, nullptr); }
+void WatchToolkitLayoutFaults() { g_log_set_writer_func(FailOnLayoutFaults, nullptr, nullptr); }
 
 // Between tests: no window, event or exit status carries over into the next test.
 class CleanSlateBetweenTests : public testing::EmptyTestEventListener {
@@ -166,6 +191,7 @@ void LetFileChooserSettle(wxFileDialog* dialog) {
 }
 
 int ExpectFileSelection::OnInvoked(wxFileDialog* dialog) const {
+  if (filter_) dialog->SetFilterIndex(*filter_);
   dialog->SetPath(path_);
   if (answer_ == wxID_OK) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -174,6 +200,87 @@ int ExpectFileSelection::OnInvoked(wxFileDialog* dialog) const {
   }
   LetFileChooserSettle(dialog);
   return answer_;
+}
+
+namespace {
+
+// A message box of GTK on the screen that has placed its focus, as it does once it is mapped.
+GtkWidget* ReadyMessageBox() {
+  GList* windows = gtk_window_list_toplevels();
+  GtkWidget* ready = nullptr;
+  for (GList* window = windows; window && !ready; window = window->next) {
+    auto* widget = GTK_WIDGET(window->data);
+    if (GTK_IS_MESSAGE_DIALOG(widget) && gtk_widget_get_mapped(widget) &&
+        gtk_window_get_focus(GTK_WINDOW(widget)))
+      ready = widget;
+  }
+  g_list_free(windows);
+  return ready;
+}
+
+// The key's press or release, queued for `widget`'s window from the display's keyboard.
+void QueueKey(GtkWidget* widget, GdkEventType type, guint keyval) {
+  GdkDisplay* display = gtk_widget_get_display(widget);
+  GdkEvent* event = gdk_event_new(type);
+  event->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(widget)));
+  event->key.send_event = TRUE;
+  event->key.time = GDK_CURRENT_TIME;
+  event->key.keyval = keyval;
+  GdkKeymapKey* keys = nullptr;
+  gint key_count = 0;
+  if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys,
+                                        &key_count) &&
+      key_count > 0) {
+    event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+    event->key.group = static_cast<guint8>(keys[0].group);
+  }
+  g_free(keys);
+  gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
+  gdk_event_put(event);
+  gdk_event_free(event);
+}
+
+struct EnterPress {
+  std::chrono::steady_clock::time_point deadline;
+  bool pressed = false;
+  bool finished = false;  // the poll has removed itself
+};
+
+// Polled from the box's own modal loop: presses Enter once the box is ready; a box that never
+// gets ready is answered Cancel, so that the test goes on to report it.
+gboolean PressEnterWhenReady(gpointer data) {
+  auto& press = *static_cast<EnterPress*>(data);
+  if (GtkWidget* box = ReadyMessageBox()) {
+    QueueKey(box, GDK_KEY_PRESS, GDK_KEY_Return);
+    QueueKey(box, GDK_KEY_RELEASE, GDK_KEY_Return);
+    press.pressed = true;
+    press.finished = true;
+    return G_SOURCE_REMOVE;
+  }
+  if (std::chrono::steady_clock::now() < press.deadline) return G_SOURCE_CONTINUE;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* window = windows; window; window = window->next)
+    if (GTK_IS_MESSAGE_DIALOG(window->data))
+      gtk_dialog_response(GTK_DIALOG(window->data), GTK_RESPONSE_CANCEL);
+  g_list_free(windows);
+  press.finished = true;
+  return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
+void PressEnterInMessageBox(const std::function<void()>& action, const wxString& caption,
+                            const wxString& message) {
+  constexpr guint kPollMilliseconds = 10;
+  BoxShownForReal box{caption, message};
+  EnterPress press{std::chrono::steady_clock::now() + std::chrono::seconds(5)};
+  box_shown_for_real = &box;
+  const guint poll = g_timeout_add(kPollMilliseconds, PressEnterWhenReady, &press);
+  action();
+  box_shown_for_real = nullptr;
+  if (!press.finished) g_source_remove(poll);
+  EXPECT_TRUE(box.shown) << "no message box \"" << caption.utf8_string() << "\"";
+  EXPECT_TRUE(press.pressed) << "the message box never took its focus";
 }
 
 int RunTests(int argc, char** argv, HarnessNeeds needs) {
@@ -193,7 +300,10 @@ int RunTests(int argc, char** argv, HarnessNeeds needs) {
     return 2;
   }
   wxSetAssertHandler(FailOnAssertion);
-  WatchToolkitCriticals();
+  WatchToolkitLayoutFaults();
+  // A radio button drawn while its check fades in looks unchecked: without animations, a picture
+  // taken right after a change shows the change.
+  g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
   ReplaceProgramExit(RecordExit);
   RefuseUnexpectedDialogs refuse_unexpected_dialogs;
   refuse_unexpected_dialogs.Register();

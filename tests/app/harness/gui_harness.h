@@ -1,5 +1,6 @@
 // The in-process GUI test harness: a registered test application under Xvfb, pending-event
-// processing between steps, scripted modal dialogs and the recorded exit status.
+// processing between steps, scripted modal dialogs, GTK's layout faults as failures and the
+// recorded exit status.
 #pragma once
 
 #include <chrono>
@@ -80,13 +81,28 @@ class ExpectFileSelection : public wxExpectModalBase<wxFileDialog, ExpectFileSel
   explicit ExpectFileSelection(const wxString& path, int answer = wxID_OK)
       : path_(path), answer_(answer) {}
 
+  // The same answer with the filter `index` of the dialog's wildcard chosen first. A copy:
+  // wxTEST_DIALOG keeps its expectations only as long as temporaries.
+  ExpectFileSelection WithFilter(int index) const {
+    ExpectFileSelection answer = *this;
+    answer.filter_ = index;
+    return answer;
+  }
+
  protected:
   int OnInvoked(wxFileDialog* dialog) const override;
 
  private:
   wxString path_;
   int answer_;
+  std::optional<int> filter_;
 };
+
+// Runs `action`, which shows one message box, and lets the box show itself on the screen instead
+// of answering it through wxTEST_DIALOG: once it is mapped and has placed its focus, Enter is
+// pressed and released in it, as a user presses it. The box must have this caption and text.
+void PressEnterInMessageBox(const std::function<void()>& action, const wxString& caption,
+                            const wxString& message);
 
 // What a test binary needs before its tests run.
 struct HarnessNeeds {

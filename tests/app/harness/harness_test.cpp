@@ -1,5 +1,6 @@
-// The harness itself: scripted message boxes and file selectors, assertions as failures, the
-// recorded exit status and the application's event pump.
+// The harness itself: scripted message boxes and file selectors, a message box shown for real
+// and answered with Enter, assertions and GTK's layout faults as failures, the recorded exit
+// status and the application's event pump.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -54,6 +55,29 @@ TEST(GuiHarness, ToolkitAssertionIsATestFailure) {
 TEST(GuiHarness, AToolkitCriticalMessageIsAFailure) {
   EXPECT_NONFATAL_FAILURE(g_log("Gtk", G_LOG_LEVEL_CRITICAL, "deliberate layout fault"),
                           "deliberate layout fault");
+}
+
+TEST(GuiHarness, AToolkitWarningAboutASizeIsAFailure) {
+  EXPECT_NONFATAL_FAILURE(
+      g_log("Gtk", G_LOG_LEVEL_WARNING,
+            "Negative content width -7 (allocation 1, extents 4x4) while allocating gadget "
+            "(node button, owner GtkButton)"),
+      "Negative content width");
+}
+
+// The box shows itself and Enter answers its default button.
+TEST(GuiHarness, EnterInAMessageBoxAnswersItsDefaultButton) {
+  const struct {
+    long style;
+    int answer;
+  } cases[] = {{wxYES_NO, wxYES}, {wxYES_NO | wxNO_DEFAULT, wxNO}};
+  for (const auto& c : cases) {
+    int answer = 0;
+    guitest::PressEnterInMessageBox(
+        [&] { answer = wxMessageBox("Proceed ?", "Caption", c.style | wxCENTRE, nullptr); },
+        "Caption", "Proceed ?");
+    EXPECT_EQ(answer, c.answer) << c.style;
+  }
 }
 
 TEST(GuiHarness, ExitStatusIsRecorded) {

@@ -1,4 +1,5 @@
-// A field shows whole the widest value it exists to show: an address, a port number, a timeout.
+// A field shows whole the widest value it exists to show: an address, a port number, a timeout,
+// a MAC address.
 // GTK is asked where the field's text area is and how wide the text is laid out.
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "network_notebook.h"
 #include "quorvel_notebook.h"
 #include "serial_notebook.h"
+#include "shared_radio_notebook.h"
 #include "unit_row_indexes.h"
 
 namespace guitest {
@@ -48,6 +50,8 @@ TEST(FieldFit, EachFieldShowsTheWidestValueItExistsToShow) {
   FakeConfigRows window;
   auto* frame = new wxFrame(nullptr, wxID_ANY, "Field fit");
   auto* notebook = new QuorvelNotebook(frame, window);
+  auto* radio_page = new SharedRadioNotebook(notebook);
+  notebook->SetRadioNotebook(radio_page);
   notebook->SetLeastSize();
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(notebook, 1, wxEXPAND);
@@ -82,6 +86,15 @@ TEST(FieldFit, EachFieldShowsTheWidestValueItExistsToShow) {
     Reveal(*f.field);
     ASSERT_TRUE(ProcessEventsUntil([&] { return f.field->IsShownOnScreen(); }));
     EXPECT_LE(HiddenWidth(*f.field, f.widest), 0) << f.widest << " is cut";
+  }
+
+  // A MAC address of any twelve lower-case hexadecimal digits, as the device's own is shown.
+  wxTextCtrl& mac_field = *radio_page->MacAddress().Field();
+  Reveal(mac_field);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return mac_field.IsShownOnScreen(); }));
+  for (const char digit : std::string("0123456789abcdef")) {
+    const std::string address(12, digit);
+    EXPECT_LE(HiddenWidth(mac_field, address.c_str()), 0) << address << " is cut";
   }
 }
 

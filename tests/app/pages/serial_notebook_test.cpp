@@ -39,10 +39,11 @@ class SerialNotebookTest : public guitest::SerialPagesTest {
     return strings;
   }
 
-  // The X server draws what changed a moment after the toolkit asked it to.
+  // The X server draws what changed a moment after the toolkit asked it to. The toolkit draws
+  // on its own clock, after it has given a tab just added its size: a drawing forced at once
+  // (Update) would draw that tab unsized.
   void Repaint() {
     frame_->Refresh();
-    frame_->Update();
     guitest::ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(300));
   }
 

@@ -1,8 +1,10 @@
 // Every control of every configuration window can be reached on this toolkit: the window shows
 // every page of its notebook whole, every notebook shows all its tabs at once, and every shown
 // control lies inside the visible area of its page, for each radio type, the unknown type, a
-// device without a serial port and each protocol of the serial notebook. The walk visits every
-// page it finds, so pages added later are held to the same.
+// device without a serial port, an access point and each protocol of the serial notebook, in the
+// state each page opened in and after each choice of each of its radio boxes (the MAC mode, the
+// network operation, operating and radio modes show and hide rows). The walk visits every page
+// and every radio box it finds, so pages and boxes added later are held to the same.
 #include <string>
 #include <vector>
 
@@ -40,6 +42,11 @@ std::string Describe(const wxWindow& control) {
   return text;
 }
 
+template <class Window>
+QuorvelConfigFrame* NewWindow(QuorvelListFrame* list, int index) {
+  return new Window(index, list);
+}
+
 class WindowFitTest : public ConfigWindowTest {
  protected:
   void Show(QuorvelConfigFrame& window) {
@@ -63,6 +70,24 @@ class WindowFitTest : public ConfigWindowTest {
     }
   }
 
+  // Each choice of each radio box that the user can pick on the page, the page checked after
+  // each; every box is given back the choice it showed. The serial protocol changes which pages
+  // the serial notebook holds: ExpectFits walks it with each protocol.
+  void PickEveryChoice(wxWindow& page, const std::string& where) {
+    for (wxRadioBox* box : RadioBoxesOn(page)) {
+      if (!box->IsEnabled() || box == protocol_) continue;
+      const int shown = box->GetSelection();
+      for (unsigned choice = 0; choice < box->GetCount(); ++choice) {
+        Pick(*box, static_cast<int>(choice));
+        ProcessPendingEvents();
+        ExpectControlsInside(page, page,
+                             where + " with " + Describe(*box) + " on \"" +
+                                 box->GetString(choice).utf8_string() + "\"");
+      }
+      Pick(*box, shown);
+    }
+  }
+
   // Each page in turn, as the user selects it, and the notebooks on it.
   void Walk(wxNotebook& notebook, const std::string& where) {
     const wxSize tabs = TabsRoom(notebook);
@@ -73,26 +98,31 @@ class WindowFitTest : public ConfigWindowTest {
       ProcessPendingEvents();
       wxWindow& page = *notebook.GetPage(i);
       const std::string page_where = where + " / " + notebook.GetPageText(i).utf8_string();
-      if (auto* inner = dynamic_cast<wxNotebook*>(&page))
+      if (auto* inner = dynamic_cast<wxNotebook*>(&page)) {
         Walk(*inner, page_where);
-      else
+      } else {
         ExpectControlsInside(page, page, page_where);
+        PickEveryChoice(page, page_where);
+      }
     }
   }
 
   void ExpectFits(QuorvelConfigFrame& window, const std::string& what) {
     ASSERT_NO_FATAL_FAILURE(Show(window));
     ExpectControlsInside(window, window, what);
-    Walk(*window.Notebook(), what);
-    // The serial notebook once for each protocol, as the user picks it.
     SerialNotebook& serial = *window.Notebook()->SerialPage();
     wxRadioBox& protocol = *serial.PageControls().protocol;
+    protocol_ = &protocol;
+    Walk(*window.Notebook(), what);
+    // The serial notebook once for each protocol, as the user picks it.
     for (unsigned choice = 0; choice < protocol.GetCount(); ++choice) {
       Pick(protocol, static_cast<int>(choice));
       if (window.HasSerial()) Walk(serial, what + " / Serial with " +
                                                protocol.GetString(choice).utf8_string());
     }
   }
+
+  const wxRadioBox* protocol_ = nullptr;
 };
 
 TEST_F(WindowFitTest, EveryWindowShowsEveryPageWholeWithAllItsTabs) {
@@ -101,30 +131,23 @@ TEST_F(WindowFitTest, EveryWindowShowsEveryPageWholeWithAllItsTabs) {
                Device("10.0.0.7", "Pellaro radio", {{"radio_type", "Pellaro"}}),
                Device("10.0.0.8", "Hathrin radio", {{"radio_type", "Hathrin"}}),
                Device("10.0.0.9", "Unknown radio", {{"radio_type", "Quixotic"}}),
-               Device("10.0.0.10", "No serial port", {{"product", {{"options", 8}}}})});
+               Device("10.0.0.10", "No serial port", {{"product", {{"options", 8}}}}),
+               Device("10.0.0.11", "Dravlin access point", {{"product", {{"product", 32769}}}}),
+               Device("10.0.0.12", "Hathrin access point",
+                      {{"radio_type", "Hathrin"}, {"product", {{"product", 32769}}}})});
   const struct {
     const char* what;
     QuorvelConfigFrame* (*open)(QuorvelListFrame* list, int index);
     int index;
   } windows[] = {
-      {"Dravlin", [](QuorvelListFrame* l, int i) -> QuorvelConfigFrame* {
-         return new VaskelConfigFrame(i, l);
-       }, 0},
-      {"Zephrin", [](QuorvelListFrame* l, int i) -> QuorvelConfigFrame* {
-         return new ZephrinConfigFrame(i, l);
-       }, 1},
-      {"Pellaro", [](QuorvelListFrame* l, int i) -> QuorvelConfigFrame* {
-         return new PellaroConfigFrame(i, l);
-       }, 2},
-      {"Hathrin", [](QuorvelListFrame* l, int i) -> QuorvelConfigFrame* {
-         return new HathrinConfigFrame(i, l);
-       }, 3},
-      {"Unknown", [](QuorvelListFrame* l, int i) -> QuorvelConfigFrame* {
-         return new UnknownConfigFrame(i, l);
-       }, 4},
-      {"without a serial port", [](QuorvelListFrame* l, int i) -> QuorvelConfigFrame* {
-         return new VaskelConfigFrame(i, l);
-       }, 5},
+      {"Dravlin", &NewWindow<VaskelConfigFrame>, 0},
+      {"Zephrin", &NewWindow<ZephrinConfigFrame>, 1},
+      {"Pellaro", &NewWindow<PellaroConfigFrame>, 2},
+      {"Hathrin", &NewWindow<HathrinConfigFrame>, 3},
+      {"Unknown", &NewWindow<UnknownConfigFrame>, 4},
+      {"without a serial port", &NewWindow<VaskelConfigFrame>, 5},
+      {"Dravlin access point", &NewWindow<VaskelConfigFrame>, 6},
+      {"Hathrin access point", &NewWindow<HathrinConfigFrame>, 7},
   };
   for (const auto& w : windows) {
     SCOPED_TRACE(w.what);

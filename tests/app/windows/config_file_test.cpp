@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -199,6 +200,42 @@ TEST_F(ConfigFileTest, ADravlinWindowSavesTheGoldenFileAndCountsAsUpToDate) {
 }
 
 // The window holds the keys it read; the file holds neither them nor the password.
+// With the configuration filter chosen, a name typed without any "." in it is saved with the
+// extension "cfg", so that the load selector's default filter lists it; a name with a "." is
+// saved as typed, and so is any name typed with the filter of all files.
+TEST_F(ConfigFileTest, ANameTypedWithoutAnExtensionIsSavedWithCfg) {
+  TestRadioWindow* window = ShownTestWindow();
+  fs::create_directory(folder_.Path() / "site.d");
+  constexpr int kConfigFilter = 0;
+  constexpr int kAllFilter = 1;
+  const struct {
+    const char* typed;
+    int filter;
+    const char* saved;
+  } cases[] = {
+      {"dravlin1", kConfigFilter, "dravlin1.cfg"},
+      {"site.d/dravlin2", kConfigFilter, "site.d/dravlin2.cfg"},
+      {"dravlin3.cfg", kConfigFilter, "dravlin3.cfg"},
+      {"dravlin4.txt", kConfigFilter, "dravlin4.txt"},
+      {"dravlin5.", kConfigFilter, "dravlin5."},
+      {"dravlin6", kAllFilter, "dravlin6"},
+      {"dravlin7.cfg", kAllFilter, "dravlin7.cfg"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    wxTEST_DIALOG(Menu(*window, kSaveConfiguration),
+                  ExpectFileSelection((folder_.Path() / c.typed).string()).WithFilter(c.filter));
+    EXPECT_EQ(ReadWholeFile(folder_.Path() / c.saved).substr(0, 67),
+              "******* This file was automatically generated. DO NOT EDIT ********");
+  }
+  std::vector<std::string> names = Names(folder_.Path());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"dravlin1.cfg", "dravlin3.cfg", "dravlin4.txt",
+                                             "dravlin5.", "dravlin6", "dravlin7.cfg", "site.d"}));
+  EXPECT_EQ(Names(folder_.Path() / "site.d"), std::vector<std::string>{"dravlin2.cfg"});
+  EXPECT_EQ(Log(*window), "Welcome to the Message Log.\n");
+}
+
 TEST_F(ConfigFileTest, NoKeyAndNoPasswordReachTheFile) {
   ListDevices({DravlinDevice()});
   TestRadioWindow* window = OpenRadioWindow(0, true);

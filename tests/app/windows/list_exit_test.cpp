@@ -65,6 +65,17 @@ TEST_P(ListExitQuestion, AnyOutOfDateWindowAsksAndYesEndsEverything) {
 
 INSTANTIATE_TEST_SUITE_P(Row, ListExitQuestion, testing::Values(0, 1, 2));
 
+// No is the question's default button: Enter alone throws no edit away.
+TEST_F(ListExitTest, EnterInTheQuestionLeavesEveryWindowOpen) {
+  OpenThreeWindows();
+  opened_windows_[1]->SetDisplayUpToDate(false);
+  PressEnterInMessageBox([&] { Click("Exit"); }, "Non loaded changes.", exit_question);
+  ProcessPendingEvents();
+  EXPECT_FALSE(FrameGone());
+  for (const auto& log : logs_) EXPECT_FALSE(log->destroyed);
+  EXPECT_FALSE(PortHolder().bound()) << "the transport still holds its port";
+}
+
 TEST_F(ListExitTest, NoLeavesEveryWindowOpenAndTheTransportUsable) {
   OpenThreeWindows();
   opened_windows_[1]->SetDisplayUpToDate(false);

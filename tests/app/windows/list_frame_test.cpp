@@ -87,6 +87,26 @@ TEST_F(ListFrameTest, IsFittedAfterTheFirstScanOnly) {
   EXPECT_EQ(PollsReceived(*peer_), 6);
 }
 
+// Made as small as it lets itself be made, the window still shows its list and its button row
+// whole, every button at its own size.
+TEST_F(ListFrameTest, CannotBeMadeSmallerThanItsButtonRowNeeds) {
+  StartPeerWith(ThreeDevices());
+  BuildFrame();
+  const wxSize fitted = frame_->GetSize();
+  frame_->Show();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return frame_->IsShownOnScreen(); }));
+  frame_->SetSize(50, 50);
+  ProcessPendingEvents();
+  EXPECT_EQ(frame_->GetSize(), fitted);
+  const wxRect area(List()->GetParent()->GetClientSize());
+  for (const char* label : {"Scan", "Exit", "Configure", "Help"}) {
+    const wxButton& button = *Button(label);
+    EXPECT_TRUE(area.Contains(wxRect(button.GetPosition(), button.GetSize()))) << label;
+    EXPECT_GE(button.GetSize().x, button.GetBestSize().x) << label;
+  }
+  EXPECT_TRUE(area.Contains(wxRect(List()->GetPosition(), List()->GetSize())));
+}
+
 TEST_F(ListFrameTest, ActivationOpensAWindowOnceAndThenRaisesIt) {
   StartPeerWith(ThreeDevices());
   BuildFrame();

@@ -158,6 +158,15 @@ TEST_F(PasswordChangeTest, FactoryDefaultsAnsweredNoSendNothing) {
   EXPECT_TRUE(style & wxICON_ERROR);
 }
 
+// No is the question's default button: Enter alone resets nothing.
+TEST_F(PasswordChangeTest, EnterInTheFactoryDefaultsQuestionSendsNothing) {
+  OpenWithPassword("old1");
+  const std::size_t requests = CommandOrder().size();
+  PressEnterInMessageBox([&] { Menu(*window_, kResetToDefaultMenu); }, "", defaults_question);
+  ProcessPendingEvents();
+  EXPECT_EQ(CommandOrder().size(), requests);
+}
+
 TEST_F(PasswordChangeTest, FactoryDefaultsAnsweredYesAreSentAndEverythingIsReadAgain) {
   const struct {
     const char* name;
