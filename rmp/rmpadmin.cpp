@@ -17,6 +17,8 @@
 #include <ctime>
 #include <optional>
 
+#include "datagram_batch.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -24,14 +26,18 @@ using Clock = std::chrono::steady_clock;
 constexpr int kOpenTries = 150;
 constexpr long kOpenWaitUs = 100'000;
 constexpr int kReceiveRounds = 10;
-// More datagrams than the receive queue can hold (each takes a few hundred bytes of it at
-// least), so that a flood cannot keep a command from starting.
-constexpr int kMaxDiscarded = 1 << 16;
-// Every device on the segment answers a poll at once; with the kernel's default receive queue a
-// LAN of a thousand devices overflowed it and devices went missing from the list.
-constexpr int kReceiveQueueBytes = 4 * 1024 * 1024;
+// Every device on the segment answers a poll at once, and the queue must hold what the reader has
+// not yet taken of the burst. A reply takes some 830 bytes of the queue, its own 160 and what
+// the kernel keeps with it; the kernel doubles what is asked, so this holds some 160,000 replies
+// (100,000 devices is the largest LAN the benchmarks scan). Only what is queued is charged.
+constexpr int kReceiveQueueBytes = 64 * 1024 * 1024;
+// More datagrams than the receive queue can hold (each takes some 800 bytes of it, however
+// short), so that a flood cannot keep a command from starting.
+constexpr int kMaxDiscarded = 1 << 18;
 
 int rmp_socket = -1;
+// What the last read took from the socket's queue and no receive has handed out yet: still queued.
+datagram_batch read_ahead;
 sockaddr_in destination{};
 std::uint32_t rmp_serial = 0;
 std::uint32_t rmp_source_address = 0;
@@ -201,11 +207,16 @@ int rmp_data_phase(std::uint32_t device, std::uint8_t command, std::span<const s
 
 // Nothing ties a reply to its request (its serial number is not examined), so a reply that came
 // too late for an earlier exchange, or anything else already waiting, would pass for this one's:
-// what is queued before the open request is dropped unread, without waiting for more.
+// what is queued before the open request, read from the socket or not, is dropped without
+// waiting for more.
 void rmp_discard_queued() {
-  std::uint8_t ignored = 0;
-  for (int dropped = 0; dropped < kMaxDiscarded; ++dropped)
-    if (recv(rmp_socket, &ignored, sizeof ignored, MSG_DONTWAIT) < 0) return;
+  read_ahead.clear();
+  for (int dropped = 0; dropped < kMaxDiscarded;) {
+    const int got = read_ahead.receive(rmp_socket, MSG_DONTWAIT);
+    read_ahead.clear();
+    if (got <= 0) return;
+    dropped += got;
+  }
 }
 
 }  // namespace
@@ -244,36 +255,44 @@ int RMP_OpenCommunication() {
 int RMP_CloseCommunication() {
   if (rmp_socket >= 0) close(rmp_socket);
   rmp_socket = -1;
+  read_ahead.clear();
   return 0;
 }
 
-// The wait is ppoll rather than select: it has no limit on the descriptor's number. The message
-// keeps the name that users of this tool know. A datagram already queued is taken without waiting
-// first: a scan drains a thousand replies, and the wait would double its system calls.
+// The wait is ppoll rather than select: it has no limit on the descriptor's number. The messages
+// keep the names that users of this tool know. A datagram already queued is taken without waiting
+// first, and the socket's queue is read many datagrams at a time: a scan drains a burst of
+// replies, and a wait and a read for each would leave it behind the burst. Each datagram handed
+// out, and each failed read, is one of the rounds.
 int RMP_Receive(long timeout_us, std::span<std::uint8_t, RMP_RECEIVE_SIZE> buffer) {
   int last = 0;
   for (int round = 0; round < kReceiveRounds; ++round) {
-    last = static_cast<int>(recvfrom(rmp_socket, buffer.data(), buffer.size(), MSG_DONTWAIT, nullptr, nullptr));
-    if (last < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      pollfd watched{rmp_socket, POLLIN, 0};
-      const timespec wait{timeout_us / 1'000'000, (timeout_us % 1'000'000) * 1000};
-      const int ready = ppoll(&watched, 1, &wait, nullptr);
-      if (ready < 0) {
-        std::perror("select");
-        return ready;
+    if (read_ahead.queued() == 0) {
+      int got = read_ahead.receive(rmp_socket, MSG_DONTWAIT);
+      if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        pollfd watched{rmp_socket, POLLIN, 0};
+        const timespec wait{timeout_us / 1'000'000, (timeout_us % 1'000'000) * 1000};
+        const int ready = ppoll(&watched, 1, &wait, nullptr);
+        if (ready < 0) {
+          std::perror("select");
+          return ready;
+        }
+        if (ready == 0) return 0;
+        // The first datagram is there; the rest of the batch is whatever came with it.
+        got = read_ahead.receive(rmp_socket, MSG_WAITFORONE);
       }
-      if (ready == 0) return 0;
-      last = static_cast<int>(recvfrom(rmp_socket, buffer.data(), buffer.size(), 0, nullptr, nullptr));
+      if (got < 0) {
+        const int error = errno;
+        std::perror("recvfrom");
+        last = got;
+        // Without an open socket every round would fail alike; one message tells it.
+        if (error == EBADF) return last;
+        continue;
+      }
     }
+    last = static_cast<int>(read_ahead.take(buffer));
     if (last > 0) return last;
-    if (last < 0) {
-      const int error = errno;
-      std::perror("recvfrom");
-      // Without an open socket every round would fail alike; one message tells it.
-      if (error == EBADF) return last;
-    } else {
-      std::fputs("recvfrom: zero length read\n", stderr);
-    }
+    std::fputs("recvfrom: zero length read\n", stderr);
   }
   return last;
 }
