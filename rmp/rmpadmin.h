@@ -16,6 +16,11 @@ int RMP_CloseCommunication();
 // negative value on error. The socket's queue is read many datagrams at a time; those read and
 // not yet handed out are handed out first, with no wait, and count as queued.
 int RMP_Receive(long timeout_us, std::span<std::uint8_t, RMP_RECEIVE_SIZE> buffer);
+// As RMP_Receive, for a reader of bursts: when nothing is queued it pauses 1 ms of the time-out
+// before it waits on the socket, so that a burst is read a few hundred datagrams a wake-up. A
+// reader woken for nearly every reply of a burst of 100,000 made some 70,000 waits and 160,000
+// reads a scan, and slowed a sender on the same machine to nearly twice its time.
+int RMP_ReceiveGathered(long timeout_us, std::span<std::uint8_t, RMP_RECEIVE_SIZE> buffer);
 // 0 when the 160-byte poll was sent, -1 otherwise.
 int RMP_SendPoll();
 // One command exchange with the device at RMP address `device`: the open handshake, then the data
