@@ -19,8 +19,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,6 +27,7 @@
 #include "discovery.h"
 #include "guard.h"
 #include "peer_process.h"
+#include "receive_queue_drops.h"
 
 namespace {
 
@@ -47,25 +46,6 @@ struct Round {
   long dropped = 0;   // replies the full receive queue dropped
 };
 
-// Datagrams that sockets on the RMP port of this namespace dropped because their receive queue
-// was full, since they were opened (the peer's socket lives in the other namespace).
-long ReceiveQueueDrops() {
-  std::ifstream table("/proc/net/udp");
-  std::string line;
-  std::getline(table, line);  // the headings
-  long drops = 0;
-  while (std::getline(table, line)) {
-    std::istringstream fields(line);
-    std::string slot, local, field;
-    fields >> slot >> local;
-    if (local.size() < 5 || local.substr(local.size() - 5) != ":4E43") continue;
-    while (fields >> field) {
-    }
-    drops += std::atol(field.c_str());  // the last column
-  }
-  return drops;
-}
-
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -82,12 +62,12 @@ std::vector<Round> ScanLan(int devices) {
     const std::size_t bursts_before = peer.Events("poll_burst").size();
     Round round;
     QUOR_ClearScan();
-    const long drops_before = ReceiveQueueDrops();
+    const long drops_before = bench::ReceiveQueueDrops();
     const auto start = Clock::now();
     for (int run = 0; run < 3; ++run)
       if (QUOR_Scan() != 0) std::fprintf(stderr, "scan %d failed\n", run + 1);
     round.beyond = std::chrono::duration<double>(Clock::now() - start).count() - kSilences;
-    round.dropped = ReceiveQueueDrops() - drops_before;
+    round.dropped = bench::ReceiveQueueDrops() - drops_before;
     round.found = QUOR_GetScannedCount();
     peer.WaitFor([&](const auto&) { return peer.Events("poll_burst").size() >= bursts_before + 3; },
                  std::chrono::seconds(5));
