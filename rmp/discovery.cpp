@@ -56,7 +56,9 @@ void QUOR_ClearScan() { ClearDevicesArray(); }
 // A run ends after half a second without a poll reply. Only a datagram of a poll reply's form
 // restarts that wait: another copy of the utility on the LAN broadcasts its polls, commands and
 // upload records to this port, and if each of them started a new wait, no run would end while
-// it works.
+// it works. The replies to a poll come in a burst, read a few hundred at a wake-up: the
+// receive's 1 ms pause before it waits is part of the half second, so a run still ends half a
+// second after the last poll reply it read.
 std::uint8_t QUOR_Scan(Clock::time_point deadline) {
   if (Clock::now() >= deadline || listed_device_count() >= device_list_bound()) return QUOR_OK;
   RMP_SendPoll();
@@ -65,7 +67,7 @@ std::uint8_t QUOR_Scan(Clock::time_point deadline) {
     const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(
         std::min(silence_end, deadline) - Clock::now());
     if (wait.count() <= 0) return EndRun(QUOR_OK);
-    const int n = RMP_Receive(static_cast<long>(wait.count()), buffer);
+    const int n = RMP_ReceiveGathered(static_cast<long>(wait.count()), buffer);
     if (n < 0) return EndRun(QUOR_SOCKET_FAILED);
     if (n == 0) return EndRun(QUOR_OK);
     const std::span<const std::uint8_t> datagram =

@@ -1,4 +1,4 @@
-// The transport's module state and its five operations. Every call blocks for its waits; there is
+// The transport's module state and its operations. Every call blocks for its waits; there is
 // one socket per process and no locking, as everything runs on the GUI thread.
 #include "rmpadmin.h"
 
@@ -17,6 +17,8 @@
 #include <ctime>
 #include <optional>
 
+#include "datagram_batch.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -24,14 +26,21 @@ using Clock = std::chrono::steady_clock;
 constexpr int kOpenTries = 150;
 constexpr long kOpenWaitUs = 100'000;
 constexpr int kReceiveRounds = 10;
-// More datagrams than the receive queue can hold (each takes a few hundred bytes of it at
-// least), so that a flood cannot keep a command from starting.
-constexpr int kMaxDiscarded = 1 << 16;
-// Every device on the segment answers a poll at once; with the kernel's default receive queue a
-// LAN of a thousand devices overflowed it and devices went missing from the list.
-constexpr int kReceiveQueueBytes = 4 * 1024 * 1024;
+// A gathering receive's pause when nothing is queued: a burst of 100,000 replies takes some
+// 0.3 s or more, so a pause lets a few hundred gather.
+constexpr long kGatherUs = 1'000;
+// Every device on the segment answers a poll at once, and the queue must hold what the reader has
+// not yet taken of the burst. A reply takes some 830 bytes of the queue, its own 160 and what
+// the kernel keeps with it; the kernel doubles what is asked, so this holds some 160,000 replies
+// (100,000 devices is the largest LAN the benchmarks scan). Only what is queued is charged.
+constexpr int kReceiveQueueBytes = 64 * 1024 * 1024;
+// More datagrams than the receive queue can hold (each takes some 800 bytes of it, however
+// short), so that a flood cannot keep a command from starting.
+constexpr int kMaxDiscarded = 1 << 18;
 
 int rmp_socket = -1;
+// What the last read took from the socket's queue and no receive has handed out yet: still queued.
+datagram_batch read_ahead;
 sockaddr_in destination{};
 std::uint32_t rmp_serial = 0;
 std::uint32_t rmp_source_address = 0;
@@ -201,11 +210,77 @@ int rmp_data_phase(std::uint32_t device, std::uint8_t command, std::span<const s
 
 // Nothing ties a reply to its request (its serial number is not examined), so a reply that came
 // too late for an earlier exchange, or anything else already waiting, would pass for this one's:
-// what is queued before the open request is dropped unread, without waiting for more.
+// what is queued before the open request, read from the socket or not, is dropped without
+// waiting for more.
 void rmp_discard_queued() {
-  std::uint8_t ignored = 0;
-  for (int dropped = 0; dropped < kMaxDiscarded; ++dropped)
-    if (recv(rmp_socket, &ignored, sizeof ignored, MSG_DONTWAIT) < 0) return;
+  read_ahead.clear();
+  for (int dropped = 0; dropped < kMaxDiscarded;) {
+    const int got = read_ahead.receive(rmp_socket, MSG_DONTWAIT);
+    read_ahead.clear();
+    if (got <= 0) return;
+    dropped += got;
+  }
+}
+
+bool WouldBlock() { return errno == EAGAIN || errno == EWOULDBLOCK; }
+
+// Lets datagrams gather in the socket's queue for `pause_us`; returns how long that took, in
+// microseconds. A signal that cuts the pause short only shortens it.
+long Pause(long pause_us) {
+  const Clock::time_point start = Clock::now();
+  const timespec pause{pause_us / 1'000'000, (pause_us % 1'000'000) * 1000};
+  nanosleep(&pause, nullptr);
+  return static_cast<long>(
+      std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
+}
+
+// Waits up to `wait_us` for the socket to be readable: above 0 when it is, 0 when the time is
+// up, negative when the wait failed (its message written). The wait is ppoll rather than
+// select: it has no limit on the descriptor's number; the message keeps the name that users of
+// this tool know.
+int WaitReadable(long wait_us) {
+  pollfd watched{rmp_socket, POLLIN, 0};
+  const timespec wait{wait_us / 1'000'000, (wait_us % 1'000'000) * 1000};
+  const int ready = ppoll(&watched, 1, &wait, nullptr);
+  if (ready < 0) std::perror("select");
+  return ready;
+}
+
+// A datagram already queued is taken without waiting first, and the socket's queue is read many
+// datagrams at a time: a scan drains a burst of replies, and a wait and a read for each would
+// leave it behind the burst. Each datagram handed out, and each failed read, is one of the
+// rounds. With `gather_us`, a round that finds nothing queued first pauses that long, within
+// its time-out, before it waits on the socket.
+int rmp_receive(long timeout_us, long gather_us, std::span<std::uint8_t, RMP_RECEIVE_SIZE> buffer) {
+  int last = 0;
+  for (int round = 0; round < kReceiveRounds; ++round) {
+    if (read_ahead.queued() == 0) {
+      long wait_us = timeout_us;
+      int got = read_ahead.receive(rmp_socket, MSG_DONTWAIT);
+      if (got < 0 && WouldBlock() && gather_us > 0 && gather_us < wait_us) {
+        wait_us = std::max(0L, wait_us - Pause(gather_us));
+        got = read_ahead.receive(rmp_socket, MSG_DONTWAIT);
+      }
+      if (got < 0 && WouldBlock()) {
+        const int ready = WaitReadable(wait_us);
+        if (ready <= 0) return ready;
+        // The first datagram is there; the rest of the batch is whatever came with it.
+        got = read_ahead.receive(rmp_socket, MSG_WAITFORONE);
+      }
+      if (got < 0) {
+        const int error = errno;
+        std::perror("recvfrom");
+        last = got;
+        // Without an open socket every round would fail alike; one message tells it.
+        if (error == EBADF) return last;
+        continue;
+      }
+    }
+    last = static_cast<int>(read_ahead.take(buffer));
+    if (last > 0) return last;
+    std::fputs("recvfrom: zero length read\n", stderr);
+  }
+  return last;
 }
 
 }  // namespace
@@ -244,38 +319,16 @@ int RMP_OpenCommunication() {
 int RMP_CloseCommunication() {
   if (rmp_socket >= 0) close(rmp_socket);
   rmp_socket = -1;
+  read_ahead.clear();
   return 0;
 }
 
-// The wait is ppoll rather than select: it has no limit on the descriptor's number. The message
-// keeps the name that users of this tool know. A datagram already queued is taken without waiting
-// first: a scan drains a thousand replies, and the wait would double its system calls.
 int RMP_Receive(long timeout_us, std::span<std::uint8_t, RMP_RECEIVE_SIZE> buffer) {
-  int last = 0;
-  for (int round = 0; round < kReceiveRounds; ++round) {
-    last = static_cast<int>(recvfrom(rmp_socket, buffer.data(), buffer.size(), MSG_DONTWAIT, nullptr, nullptr));
-    if (last < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      pollfd watched{rmp_socket, POLLIN, 0};
-      const timespec wait{timeout_us / 1'000'000, (timeout_us % 1'000'000) * 1000};
-      const int ready = ppoll(&watched, 1, &wait, nullptr);
-      if (ready < 0) {
-        std::perror("select");
-        return ready;
-      }
-      if (ready == 0) return 0;
-      last = static_cast<int>(recvfrom(rmp_socket, buffer.data(), buffer.size(), 0, nullptr, nullptr));
-    }
-    if (last > 0) return last;
-    if (last < 0) {
-      const int error = errno;
-      std::perror("recvfrom");
-      // Without an open socket every round would fail alike; one message tells it.
-      if (error == EBADF) return last;
-    } else {
-      std::fputs("recvfrom: zero length read\n", stderr);
-    }
-  }
-  return last;
+  return rmp_receive(timeout_us, 0, buffer);
+}
+
+int RMP_ReceiveGathered(long timeout_us, std::span<std::uint8_t, RMP_RECEIVE_SIZE> buffer) {
+  return rmp_receive(timeout_us, kGatherUs, buffer);
 }
 
 int RMP_SendPoll() {

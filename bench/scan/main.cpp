@@ -1,8 +1,12 @@
 // Discovery of a LAN whose devices all answer each poll at once, scanned as the list window
 // scans: one clear and three runs, for 1,000, 10,000 and 100,000 devices (or the counts given).
-// Goals: every device found, and the time beyond the 1.5 s of closing silences at most 1.2 times
-// the peer's own time to send its replies to the three polls, measured in the same round: a
-// reader that keeps pace with the replies ends each run half a second after the last one.
+// Goals: every device found in every round, and the time beyond the 1.5 s of closing silences at
+// most 1.2 times the peer's own time to send its replies to the three polls, measured in the same
+// round: a reader that keeps pace with the replies ends each run half a second after the last
+// one. The replies that the kernel dropped because the receive queue was full are counted for
+// each round and judged with the devices found: none dropped, or every device found despite the
+// drops (the three runs make up for them); a round that lost devices fails, and its time is not
+// judged, since the replies it did not read cost it nothing.
 //
 // Every figure comes from the round it is printed for; nothing is subtracted. A LAN of one
 // device is scanned first, in the same run: what its scans take beyond their silences (the
@@ -15,8 +19,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "discovery.h"
 #include "guard.h"
 #include "peer_process.h"
+#include "receive_queue_drops.h"
 
 namespace {
 
@@ -40,26 +43,8 @@ struct Round {
   int found = 0;
   double beyond = 0;  // three scans, less their silences
   double burst = 0;   // the peer's time to send its replies to the three polls
+  long dropped = 0;   // replies the full receive queue dropped
 };
-
-// Datagrams that sockets on the RMP port of this namespace dropped because their receive queue
-// was full, since they were opened (the peer's socket lives in the other namespace).
-long ReceiveQueueDrops() {
-  std::ifstream table("/proc/net/udp");
-  std::string line;
-  std::getline(table, line);  // the headings
-  long drops = 0;
-  while (std::getline(table, line)) {
-    std::istringstream fields(line);
-    std::string slot, local, field;
-    fields >> slot >> local;
-    if (local.size() < 5 || local.substr(local.size() - 5) != ":4E43") continue;
-    while (fields >> field) {
-    }
-    drops += std::atol(field.c_str());  // the last column
-  }
-  return drops;
-}
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -77,10 +62,12 @@ std::vector<Round> ScanLan(int devices) {
     const std::size_t bursts_before = peer.Events("poll_burst").size();
     Round round;
     QUOR_ClearScan();
+    const long drops_before = bench::ReceiveQueueDrops();
     const auto start = Clock::now();
     for (int run = 0; run < 3; ++run)
       if (QUOR_Scan() != 0) std::fprintf(stderr, "scan %d failed\n", run + 1);
     round.beyond = std::chrono::duration<double>(Clock::now() - start).count() - kSilences;
+    round.dropped = bench::ReceiveQueueDrops() - drops_before;
     round.found = QUOR_GetScannedCount();
     peer.WaitFor([&](const auto&) { return peer.Events("poll_burst").size() >= bursts_before + 3; },
                  std::chrono::seconds(5));
@@ -94,14 +81,18 @@ std::vector<Round> ScanLan(int devices) {
 }
 
 // Prints one LAN's figures; whether its goals were met.
-bool Report(int devices, const std::vector<Round>& rounds, double noise, long drops) {
+bool Report(int devices, const std::vector<Round>& rounds, double noise) {
   std::vector<double> beyond, burst, ratio;
   int fewest_found = devices;
+  long dropped = 0;
+  std::string dropped_by_round;
   for (const Round& round : rounds) {
     beyond.push_back(round.beyond);
     burst.push_back(round.burst);
     ratio.push_back(round.beyond / round.burst);
     fewest_found = std::min(fewest_found, round.found);
+    dropped += round.dropped;
+    dropped_by_round += (dropped_by_round.empty() ? "" : ", ") + std::to_string(round.dropped);
   }
   const bool all_found = fewest_found == devices;
   const bool judged = Median(burst) >= kBurstOverNoise * noise;
@@ -109,16 +100,23 @@ bool Report(int devices, const std::vector<Round>& rounds, double noise, long dr
   std::printf("%d devices, median of %d rounds of three scans:\n", devices, kRounds);
   std::printf("  devices found (fewest in a round): %d of %d %s\n", fewest_found, devices,
               all_found ? "met" : "NOT MET (LOST DEVICES)");
+  std::printf("  replies dropped by the full receive queue, by round: %s (%s)\n",
+              dropped_by_round.c_str(),
+              dropped == 0  ? "none dropped"
+              : all_found   ? "every device found despite the drops"
+                            : "DEVICES LOST");
   std::printf("  beyond the 1.5 s of silences:      %.4f s\n", Median(beyond));
   std::printf("  the peer's burst time:             %.4f s (three polls)\n", Median(burst));
-  if (judged)
+  if (!all_found)
+    std::printf("  beyond / burst:                    %.2f, not judged: devices were lost\n",
+                Median(ratio));
+  else if (judged)
     std::printf("  beyond / burst:                    %.2f (goal: at most %.1f) %s\n",
                 Median(ratio), kBurstGoal, fast ? "met" : "NOT MET");
   else
     std::printf("  beyond / burst:                    %.2f, not judged: the burst is under %.0f "
                 "times the noise\n",
                 Median(ratio), kBurstOverNoise);
-  std::printf("  replies dropped by the full receive queue: %ld\n", drops);
   return all_found && fast;
 }
 
@@ -140,11 +138,8 @@ int main(int argc, char** argv) {
   const double noise = Median(one_device);
   std::printf("noise: a LAN of one device, beyond the 1.5 s of silences: %.4f s\n", noise);
   bool met = true;
-  for (const int devices : lans) {
-    const long drops_before = ReceiveQueueDrops();
-    const std::vector<Round> rounds = ScanLan(devices);
-    met = Report(devices, rounds, noise, ReceiveQueueDrops() - drops_before) && met;
-  }
+  for (const int devices : lans) met = Report(devices, ScanLan(devices), noise) && met;
   QUOR_CloseCommunication();
+  std::printf("%s\n", met ? "every goal met" : "NOT MET");
   return met ? 0 : 1;
 }

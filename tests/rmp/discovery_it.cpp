@@ -134,6 +134,26 @@ TEST_F(DiscoveryTest, ScanWithoutAnswersEndsAfterHalfASecond) {
   EXPECT_EQ(QUOR_GetScannedCount(), 0);
 }
 
+// Every device of a large LAN answers at once, and the replies wait in the receive queue until
+// the scan reads them: here the whole burst is queued before the scan begins, its peer gone, so
+// that nothing but the queue can hold the replies (some 830 bytes of it each, far more than
+// the kernel's default queue holds).
+TEST_F(DiscoveryTest, ABurstThatWaitsInTheQueueIsListedWhole) {
+  constexpr int kDevices = 40'000;
+  peer_ = std::make_unique<testsupport::PeerProcess>(
+      json{{"generate", {{"count", kDevices}, {"base", {{"rmp_address", "10.1.0.0"}}}}}});
+  QUOR_ClearScan();
+  ASSERT_EQ(RMP_SendPoll(), 0);
+  ASSERT_TRUE(peer_->WaitFor([&](const auto&) { return !peer_->Events("poll_burst").empty(); },
+                             kPatience));
+  EXPECT_EQ(peer_->Events("poll_burst").at(0).value("datagrams", 0), kDevices);
+  peer_.reset();  // the scan's own poll finds no device
+  ASSERT_EQ(QUOR_Scan(), 0);
+  ASSERT_EQ(QUOR_GetScannedCount(), kDevices);
+  EXPECT_EQ(QUOR_GetDeviceRMPAddr(0), Address("10.1.0.0"));
+  EXPECT_EQ(QUOR_GetDeviceRMPAddr(kDevices - 1), Address("10.1.0.0") + kDevices - 1);
+}
+
 TEST(DiscoveryOpen, PortAlreadyTakenGives129) {
   const int holder = socket(AF_INET, SOCK_DGRAM, 0);
   ASSERT_GE(holder, 0);

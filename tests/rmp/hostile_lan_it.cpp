@@ -251,31 +251,55 @@ TEST_F(TransportTest, JunkThatPausesAndALateAcceptanceCannotHoldTheExchangeBeyon
   EXPECT_LT(took, 35s);
 }
 
-class StaleReplyTest : public TransportTest {};
+class StaleReplyTest : public TransportTest {
+ protected:
+  // An accepting acknowledgement and a data reply "Zephrin" from the device's address: taken as
+  // the answer to the encryption-level request, the level byte would be 'Z' (0x5A, 40- and
+  // 128-bit keys).
+  static std::vector<Bytes> StaleAnswers() {
+    Bytes ack(28, 0), data_reply(40, 0);
+    for (Bytes* packet : {&ack, &data_reply}) {
+      std::memcpy(packet->data(), "KVQZ", 4);
+      Put32(*packet, 4, kOwnAddress);
+      Put32(*packet, 8, kDevice);
+      (*packet)[21] = 2;
+    }
+    ack[20] = 3, ack[22] = 1, ack[23] = 0;
+    data_reply[20] = 4, data_reply[25] = 8;
+    std::memcpy(data_reply.data() + 32, "Zephrin", 8);
+    return {ack, data_reply};
+  }
 
-// An accepting acknowledgement and a data reply "Zephrin" from the device's address, waiting in
-// the queue before the encryption level is asked: taken as its answer, the level byte would be
-// 'Z' (0x5A, 40- and 128-bit keys).
+  // The encryption level as the listed device answers it.
+  static void ExpectTheDevicesOwnLevel() {
+    std::array<std::uint8_t, 100> level{};
+    int n = 0;
+    ASSERT_EQ(QUOR_GetEncryptionLevel(0, "", level, &n), 0);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(level[0], 6);  // the peer's default level reply: 6, 0
+    EXPECT_EQ(level[1], 0);
+  }
+};
+
+// The stale answers wait in the socket's queue before the encryption level is asked.
 TEST_F(StaleReplyTest, AnswersQueuedBeforeTheOpenRequestAreDropped) {
   StartListedDevice();
-  Bytes ack(28, 0), data_reply(40, 0);
-  for (Bytes* packet : {&ack, &data_reply}) {
-    std::memcpy(packet->data(), "KVQZ", 4);
-    for (int i = 0; i < 4; ++i) (*packet)[4 + i] = static_cast<std::uint8_t>(kOwnAddress >> (24 - 8 * i));
-    for (int i = 0; i < 4; ++i) (*packet)[8 + i] = static_cast<std::uint8_t>(kDevice >> (24 - 8 * i));
-    (*packet)[21] = 2;
-  }
-  ack[20] = 3, ack[22] = 1, ack[23] = 0;
-  data_reply[20] = 4, data_reply[25] = 8;
-  std::memcpy(data_reply.data() + 32, "Zephrin", 8);
-  SendToTransport({&ack, &data_reply});
+  const std::vector<Bytes> stale = StaleAnswers();
+  SendToTransport({&stale[0], &stale[1]});
+  ExpectTheDevicesOwnLevel();
+}
 
-  std::array<std::uint8_t, 100> level{};
-  int n = 0;
-  ASSERT_EQ(QUOR_GetEncryptionLevel(0, "", level, &n), 0);
-  EXPECT_EQ(n, 2);
-  EXPECT_EQ(level[0], 6);  // the peer's default level reply: 6, 0
-  EXPECT_EQ(level[1], 0);
+// The socket's queue is read many datagrams at a time: a receive that took a datagram before
+// them read the stale answers with it, and they wait, read but not handed out, for the next
+// receive.
+TEST_F(StaleReplyTest, AnswersReadButNotHandedOutBeforeTheOpenRequestAreDropped) {
+  StartListedDevice();
+  const Bytes before = {'x'};
+  const std::vector<Bytes> stale = StaleAnswers();
+  SendToTransport({&before, &stale[0], &stale[1]});
+  std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
+  ASSERT_EQ(RMP_Receive(10'000'000, buffer), 1);
+  ExpectTheDevicesOwnLevel();
 }
 
 // The device holds its radio-type reply back 31 s, past the command's give-up however slowly a

@@ -190,6 +190,77 @@ TEST_F(TransportTest, TenZeroLengthDatagramsEndAReceiveWithZero) {
   EXPECT_EQ(count, 10u);
 }
 
+// A datagram of the test's own, numbered, of `size` bytes (at least 4).
+Bytes Numbered(std::uint32_t number, std::size_t size) {
+  Bytes datagram(size, static_cast<std::uint8_t>(number));
+  for (int i = 0; i < 4; ++i) datagram[i] = static_cast<std::uint8_t>(number >> (24 - 8 * i));
+  return datagram;
+}
+
+void SendAllToTransport(const std::vector<Bytes>& datagrams) {
+  for (const Bytes& datagram : datagrams) SendToTransport({&datagram});
+}
+
+// The socket's queue is read many datagrams at a time. Whatever was read and not yet handed out
+// is handed out next, whole and in order, without a wait: were a receive to wait on the socket
+// when the socket's queue is empty but datagrams read from it are left, it would sit out its
+// time-out (and return 0) with the last of them still in hand.
+TEST_F(TransportTest, QueuedDatagramsAreHandedOutOneByOneInOrderWithoutAWait) {
+  std::vector<Bytes> sent;
+  for (std::uint32_t i = 0; i < 200; ++i) sent.push_back(Numbered(i, 4 + i % 3 * 700));
+  SendAllToTransport(sent);
+  constexpr long kWaitUs = 10'000'000;
+  std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
+  const auto start = Clock::now();
+  for (const Bytes& datagram : sent) {
+    const int n = RMP_Receive(kWaitUs, buffer);
+    ASSERT_EQ(n, static_cast<int>(datagram.size())) << Be32(datagram, 0);
+    EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + n), datagram);
+  }
+  EXPECT_LT(Clock::now() - start, std::chrono::microseconds(kWaitUs)) << "no receive waited";
+}
+
+// Empty datagrams among queued ones: each is one of a receive's ten rounds, whether it was read
+// with the datagrams before it or not, and the datagram after them is the next one handed out.
+TEST_F(TransportTest, EmptyDatagramsCountTenToAReceiveWhereverTheyWereRead) {
+  const struct {
+    int empties;
+    std::vector<int> results;  // of the receives in turn; 1 is the closing datagram
+    std::vector<int> messages;  // "recvfrom: zero length read" of each
+  } cases[] = {
+      {9, {1}, {9}},
+      {10, {0, 1}, {10, 0}},
+      {25, {0, 0, 1}, {10, 10, 5}},
+      {100, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 0}},
+  };
+  std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.empties);
+    std::vector<Bytes> sent(static_cast<std::size_t>(c.empties));
+    sent.push_back({'E', 'N', 'D'});
+    SendAllToTransport(sent);
+    for (std::size_t r = 0; r < c.results.size(); ++r) {
+      testing::internal::CaptureStderr();
+      const int n = RMP_Receive(10'000'000, buffer);
+      const std::string errors = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(n, c.results[r] == 1 ? 3 : 0) << "receive " << r + 1;
+      EXPECT_EQ(errors.size(), c.messages[r] * std::string("recvfrom: zero length read\n").size())
+          << errors;
+    }
+  }
+}
+
+// Datagrams read from the old socket are not handed out after the transport was opened again.
+TEST_F(TransportTest, OpeningAgainDropsWhatTheOldSocketRead) {
+  SendAllToTransport({Numbered(1, 8), Numbered(2, 8)});
+  std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer;
+  ASSERT_EQ(RMP_Receive(10'000'000, buffer), 8);
+  ASSERT_EQ(RMP_OpenCommunication(), 0);
+  SendAllToTransport({Numbered(3, 8)});
+  ASSERT_EQ(RMP_Receive(10'000'000, buffer), 8);
+  EXPECT_EQ(Be32(Bytes(buffer.begin(), buffer.begin() + 8), 0), 3u);
+}
+
 // The descriptors of this process that are sockets.
 std::vector<int> OpenSockets() {
   std::vector<int> sockets;
