@@ -1,6 +1,7 @@
 // Formatting of addresses and decoding of device-supplied bytes for display.
 #include "device_texts.h"
 
+#include "cell_text.h"
 #include "utf8_text.h"
 
 wxString IpAddressText(std::span<const std::uint8_t, 4> address) {
@@ -12,7 +13,11 @@ wxString MacAddressText(std::span<const std::uint8_t, 6> address) {
                           address[2], address[3], address[4], address[5]);
 }
 
-// The text is valid UTF-8 whatever the bytes, so the conversion never fails.
+// Both texts are valid UTF-8 whatever the bytes, so the conversion never fails.
 wxString BytesToText(std::string_view bytes) {
   return wxString::FromUTF8Unchecked(TextUtf8(bytes));
+}
+
+wxString CellText(std::string_view bytes) {
+  return wxString::FromUTF8Unchecked(CellTextUtf8(bytes));
 }

@@ -1,7 +1,8 @@
-// Any bytes as a device text, judged by GLib, whose checks the toolkit's text fields and drawing
-// make: the text is valid UTF-8; it is the bytes themselves exactly when GLib takes them as
-// UTF-8, and otherwise what GLib makes of them as ISO 8859-1; decoding it and encoding it again
-// gives back its bytes.
+// Any bytes as a device text and as a cell of the device list, judged by GLib, whose checks the
+// toolkit's text fields and drawing make: the text is valid UTF-8; it is the bytes themselves
+// exactly when GLib takes them as UTF-8, and otherwise what GLib makes of them as ISO 8859-1;
+// decoding it and encoding it again gives back its bytes. The cell's text is valid UTF-8 and holds
+// no control character and no line or paragraph separator, by GLib's character tables.
 #include <glib.h>
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "cell_text.h"
 #include "utf8_text.h"
 
 namespace {
@@ -37,6 +39,18 @@ std::string GlibFromLatinOne(std::string_view bytes) {
   return text;
 }
 
+// A NUL is a control character too, so one check of the whole text serves.
+bool FitsOneLineOfACell(const std::string& cell) {
+  if (!g_utf8_validate(cell.data(), static_cast<gssize>(cell.size()), nullptr)) return false;
+  for (const char* c = cell.data(); c != cell.data() + cell.size(); c = g_utf8_next_char(c)) {
+    const GUnicodeType type = g_unichar_type(g_utf8_get_char(c));
+    if (type == G_UNICODE_CONTROL || type == G_UNICODE_LINE_SEPARATOR ||
+        type == G_UNICODE_PARAGRAPH_SEPARATOR)
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -48,5 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (text != (utf8 ? std::string(bytes) : GlibFromLatinOne(bytes))) __builtin_trap();
   const std::optional<std::u32string> decoded = DecodeUtf8(text);
   if (!decoded || EncodeUtf8(*decoded) != text) __builtin_trap();
+  if (!FitsOneLineOfACell(CellTextUtf8(bytes))) __builtin_trap();
   return 0;
 }
