@@ -1,6 +1,9 @@
 // Formatting of addresses and decoding of device-supplied bytes for display.
 #include "device_texts.h"
 
+#include "cell_text.h"
+#include "utf8_text.h"
+
 wxString IpAddressText(std::span<const std::uint8_t, 4> address) {
   return wxString::Format("%d.%d.%d.%d", address[0], address[1], address[2], address[3]);
 }
@@ -10,8 +13,11 @@ wxString MacAddressText(std::span<const std::uint8_t, 6> address) {
                           address[2], address[3], address[4], address[5]);
 }
 
+// Both texts are valid UTF-8 whatever the bytes, so the conversion never fails.
 wxString BytesToText(std::string_view bytes) {
-  const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-  if (!text.empty() || bytes.empty()) return text;
-  return wxString::From8BitData(bytes.data(), bytes.size());
+  return wxString::FromUTF8Unchecked(TextUtf8(bytes));
+}
+
+wxString CellText(std::string_view bytes) {
+  return wxString::FromUTF8Unchecked(CellTextUtf8(bytes));
 }

@@ -11,6 +11,9 @@
 wxString IpAddressText(std::span<const std::uint8_t, 4> address);
 // "00:1a:2b:3c:4d:5e": six lower-case hexadecimal pairs.
 wxString MacAddressText(std::span<const std::uint8_t, 6> address);
-// Bytes that came from a device or a file: UTF-8 when they are, otherwise one character per byte,
-// so that no text is ever lost to a failed conversion.
+// Bytes that came from a device or a file: UTF-8 when they strictly are, otherwise one character
+// per byte, so that no text is ever lost to a failed conversion (utf8_text.h).
 wxString BytesToText(std::string_view bytes);
+// A device's serial number or station name as a cell of the device list shows it, its controls
+// visible and its bidirectional formatting left out (cell_text.h).
+wxString CellText(std::string_view bytes);

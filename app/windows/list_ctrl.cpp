@@ -85,11 +85,11 @@ wxString QuorvelListCtrl::OnGetItemText(long item, long column) const {
     case kIpColumn:
       return IpAddressText(row.ip_address);
     case kSerialColumn:
-      return BytesToText(std::string_view(row.serial_number.data()));
+      return CellText(std::string_view(row.serial_number.data()));
     case kMacColumn:
       return MacAddressText(row.mac_address);
     case kStationColumn:
-      return BytesToText(std::string_view(row.station_name.data()));
+      return CellText(std::string_view(row.station_name.data()));
     default:
       return wxString();
   }

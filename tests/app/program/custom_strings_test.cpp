@@ -96,7 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"LatinOneBytesKept", "COMPANY NAME\nSoci\xe9t\xe9\n",
                  With(&Branding::company, "Soci\xc3\xa9t\xc3\xa9")},
         FileCase{"Utf8Kept", "COMPANY NAME\nSoci\xc3\xa9t\xc3\xa9\n",
-                 With(&Branding::company, "Soci\xc3\xa9t\xc3\xa9")}),
+                 With(&Branding::company, "Soci\xc3\xa9t\xc3\xa9")},
+        FileCase{"EncodedSurrogateIsNotUtf8", "COMPANY NAME\nBay \xed\xa0\x80\n",
+                 With(&Branding::company, "Bay \xc3\xad\xc2\xa0\xc2\x80")}),
     [](const testing::TestParamInfo<FileCase>& info) { return info.param.name; });
 
 struct LengthCase {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "device_texts.h"
 
@@ -32,11 +34,26 @@ TEST(DeviceTexts, MacAddressAsLowerCaseHexPairs) {
   for (const auto& c : cases) EXPECT_EQ(MacAddressText(c.bytes), c.text);
 }
 
-TEST(DeviceTexts, BytesAreUtf8WhenTheyAreElseOneCharacterPerByte) {
-  EXPECT_EQ(BytesToText("Station 1"), "Station 1");
-  EXPECT_EQ(BytesToText("\xc3\xa9t\xc3\xa9").utf8_string(), "\xc3\xa9t\xc3\xa9");
-  EXPECT_EQ(BytesToText("\xe9t\xe9").utf8_string(), "\xc3\xa9t\xc3\xa9");
-  EXPECT_EQ(BytesToText(""), "");
+// Surrogates and code points past U+10FFFF are not UTF-8: shown one character per byte, as any
+// other text that is not, they never reach the toolkit's text fields and drawing, which refuse
+// them.
+TEST(DeviceTexts, BytesAreUtf8WhenTheyStrictlyAreElseOneCharacterPerByte) {
+  const struct {
+    const char* what;
+    std::string_view bytes;
+    std::wstring shown;
+  } cases[] = {
+      {"ASCII", "Station 1", L"Station 1"},
+      {"UTF-8", "\xc3\xa9t\xc3\xa9", L"\u00e9t\u00e9"},
+      {"the last code point", "\xf4\x8f\xbf\xbf", L"\U0010ffff"},
+      {"a NUL inside", std::string_view("a\0b", 3), std::wstring(L"a\0b", 3)},
+      {"empty", "", L""},
+      {"Latin-1", "\xe9t\xe9", L"\u00e9t\u00e9"},
+      {"an overlong form", "\xc0\x80", L"\u00c0\u0080"},
+      {"a surrogate", "log \xed\xa0\x80", L"log \u00ed\u00a0\u0080"},
+      {"past U+10FFFF", "\xf4\x90\x80\x80", L"\u00f4\u0090\u0080\u0080"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BytesToText(c.bytes).ToStdWstring(), c.shown) << c.what;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <wx/panel.h>
 #include <wx/statbmp.h>
 
+#include "discovery.h"
 #include "list_fixture.h"
 #include "run_command.h"
 
@@ -71,6 +72,24 @@ TEST_F(ListFrameTest, ListsTheDevicesInDeviceOrderWithTheirTexts) {
                           }));
   EXPECT_EQ(PollsReceived(*peer_), 3);
   SaveScreenshot(SCREENSHOT_DIR, "list-window-three-devices-in-process");
+}
+
+// A device's serial number and station name may hold any bytes. In the cells a control shows as
+// its visible stand-in and bidirectional formatting is left out, so that a newline does not draw
+// over the next row and an override does not show "evil" as "live"; the device list keeps the
+// bytes as the devices sent them.
+TEST_F(ListFrameTest, CellsShowControlCharactersAndLeaveOutBidirectionalFormatting) {
+  StartPeerWith({{"10.0.0.5", "SN\t0005", "10.0.0.5", "00:1a:2b:3c:4d:05", "Bay\ndoor"},
+                 {"10.0.0.17", "SN-0017", "10.0.0.17", "00:0a:0b:0c:0d:0e", "\u202e" "evil"}});
+  BuildFrame();
+  EXPECT_EQ(ListedRows(), (std::vector<std::vector<std::string>>{
+                              {"10.0.0.5", "SN\u24090005", "00:1a:2b:3c:4d:05", "Bay\u240adoor"},
+                              {"10.0.0.17", "SN-0017", "00:0a:0b:0c:0d:0e", "evil"},
+                          }));
+  ASSERT_EQ(QUOR_GetScannedCount(), 2);
+  EXPECT_STREQ(QUOR_GetDeviceSerialNumber(0), "SN\t0005");
+  EXPECT_STREQ(QUOR_GetDeviceStationName(0), "Bay\ndoor");
+  EXPECT_STREQ(QUOR_GetDeviceStationName(1), "\u202e" "evil");
 }
 
 TEST_F(ListFrameTest, IsFittedAfterTheFirstScanOnly) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -144,6 +145,20 @@ TEST_F(LogViewerDeviceTest, ADeviceTextLongerThanTheBufferIsShownUpToItsLastChar
   while (expected.size() < 1407) expected += "0123456789";
   expected.resize(1407);
   EXPECT_EQ(Display(), expected);
+}
+
+// A surrogate and a code point past U+10FFFF are not UTF-8, so the text is shown one character
+// per byte, as any other text that is not: the text field refuses them with a critical message
+// and stays empty.
+TEST_F(LogViewerDeviceTest, ADeviceTextThatIsNotStrictlyUtf8IsShownOneCharacterPerByte) {
+  json reply = json::array();
+  for (const char byte : std::string_view("09:00 \xed\xa0\x80 \xf4\x90\x80\x80\n"))
+    reply.push_back(static_cast<unsigned char>(byte));
+  ListDevices({FrontDesk({{"faults", {{"commands", {{"28", {{"reply", reply}}}}}}}})});
+  OwnedLog(0, "Front desk");
+  Menu(1);
+  EXPECT_EQ(Display(), "09:00 \xc3\xad\xc2\xa0\xc2\x80 \xc3\xb4\xc2\x90\xc2\x80\xc2\x80\n");
+  EXPECT_EQ(Title(), "Front desk    Unit Event Log");
 }
 
 TEST_F(LogViewerDeviceTest, ARefusedReadReplacesTheLogWithItsFailureLine) {
