@@ -17,7 +17,7 @@ add_testnet_test(high_own_address_it high_own_address_it TIMEOUT 60 HARNESS_ARGS
 add_rmp_integration(commands_it commands_it.cpp)
 add_testnet_test(commands_it commands_it TIMEOUT 120)
 add_rmp_integration(firmware_it firmware_it.cpp)
-target_link_libraries(firmware_it PRIVATE release_builder qd_image_builder)
+target_link_libraries(firmware_it PRIVATE release_builder temp_file qd_image_builder)
 add_testnet_test(firmware_it firmware_it TIMEOUT 120)
 add_rmp_integration(slow_replies_it slow_replies_it.cpp)
 add_testnet_test(slow_replies_it slow_replies_it TIMEOUT 90)
