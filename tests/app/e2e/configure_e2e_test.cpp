@@ -116,10 +116,10 @@ TEST_F(ConfigureProgram, ARadioTypeInLowerCaseOpensTheUnknownWindowAfterTheWarni
   ASSERT_TRUE(warning) << "no warning";
   EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "e2e-unknown-radio-warning").empty());
   ASSERT_TRUE(TypeKeys(*warning, {"Return"}));
-  ASSERT_TRUE(WaitForWindow(kWindowClass, "Front desk", 20s));
-  ASSERT_TRUE(peer.WaitFor(
-      [&](const auto&) { return Passwords(peer, kReadConfigCommand).size() >= 3; }, 10s));
-  std::this_thread::sleep_for(500ms);
+  const std::optional<std::string> window = WaitForWindow(kWindowClass, "Front desk", 20s);
+  ASSERT_TRUE(window);
+  // Whatever the opening sent is in the journal before the log window's request.
+  ASSERT_TRUE(ReadEventLog(peer, *window)) << "no event log read through the log window";
   EXPECT_EQ(Passwords(peer, kReadConfigCommand).size(), 3u) << "unit rows only";
 }
 
@@ -136,8 +136,10 @@ TEST_F(ConfigureProgram, AHiddenWindowIsRaisedAgainWithoutANewReading) {
   ASSERT_TRUE(TypeKeys(*window, {"F10", "Up", "Return"}));
   ASSERT_TRUE(WaitUntilGone(kWindowClass, "Front desk", 10s));
   ASSERT_TRUE(SelectAndConfigure(list));
-  EXPECT_TRUE(WaitForWindow(kWindowClass, "Front desk", 10s));
-  std::this_thread::sleep_for(500ms);
+  const std::optional<std::string> raised = WaitForWindow(kWindowClass, "Front desk", 10s);
+  ASSERT_TRUE(raised);
+  // Whatever the raise sent is in the journal before the log window's request.
+  ASSERT_TRUE(ReadEventLog(peer, *raised)) << "no event log read through the log window";
   EXPECT_EQ(Passwords(peer, kReadConfigCommand).size(), kReadsWithKeys);
   EXPECT_EQ(Passwords(peer, kRadioTypeCommand).size(), 1u);
 }
@@ -308,14 +310,8 @@ TEST_F(ConfigureProgram, ASavedFileEditedAndLoadedIsWrittenToTheDeviceWithoutARe
   EXPECT_EQ(written.at("lan0/hardware/network name"), "Lab 2");
   EXPECT_EQ(written.at("uart0/hardware/baud"), "9600");
 
-  // "Show Log Window", the fifth item, then the log window's "Read Event Log", its first.
-  ASSERT_TRUE(PickMenuItem(*window, 4));
-  const std::optional<std::string> log =
-      WaitForWindow(kWindowClass, "Front desk    Message Log", 20s);
-  ASSERT_TRUE(log) << "no log window";
-  ASSERT_TRUE(PickMenuItem(*log, 0));
-  ASSERT_TRUE(peer.WaitFor(
-      [&](const auto&) { return Requests(peer, kReadEventLogCommand).size() >= 2; }, 20s));
+  const std::optional<std::string> log = ReadEventLog(peer, *window);
+  ASSERT_TRUE(log) << "no event log read through the log window";
   std::vector<int> after_load;
   const std::vector<json> all = Requests(peer);
   for (std::size_t i = requests; i < all.size(); ++i)

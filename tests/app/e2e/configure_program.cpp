@@ -82,6 +82,21 @@ std::optional<std::string> ConfigureProgram::OpenAndRead(const PeerProcess& peer
   return window;
 }
 
+std::optional<std::string> ConfigureProgram::ReadEventLog(const PeerProcess& peer,
+                                                          const std::string& window) {
+  const std::size_t reads = Requests(peer, kReadEventLogCommand).size();
+  // "Show Log Window", the fifth item, then the log window's "Read Event Log", its first.
+  if (!PickMenuItem(window, 4)) return std::nullopt;
+  const std::optional<std::string> log =
+      WaitForWindow(kWindowClass, "Front desk    Message Log", 20s);
+  if (!log || !PickMenuItem(*log, 0)) return std::nullopt;
+  const auto read = [&](const auto&) {
+    return Requests(peer, kReadEventLogCommand).size() > reads;
+  };
+  if (!peer.WaitFor(read, 20s)) return std::nullopt;
+  return log;
+}
+
 std::vector<json> ConfigureProgram::RadioRowsOfAnUpdateWithoutAnEdit(
     const PeerProcess& peer, const std::string& screenshot, const std::string& password) {
   const std::string list = StartAndList();

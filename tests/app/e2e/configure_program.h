@@ -58,6 +58,11 @@ class ConfigureProgram : public testing::Test {
   static std::optional<std::string> OpenAndRead(const testsupport::PeerProcess& peer,
                                                 const std::string& list,
                                                 const std::string& password = "");
+  // Opens the message log of the window of "Front desk" and asks it for the event log; answers
+  // the log window once the device received that request. A barrier: the window sends it after
+  // everything it sent before, so the journal up to it holds all of that.
+  static std::optional<std::string> ReadEventLog(const testsupport::PeerProcess& peer,
+                                                 const std::string& window);
   // Opens the listed device's window as OpenAndRead does and presses "Update and Reset Unit"
   // without an edit; once the device was restarted and the message log tells of the update (saved
   // as `screenshot`), answers the rows of the last write, the radio rows.

@@ -2,12 +2,15 @@
 // LAN, driven with the keyboard, judged by its windows, the peer's journal and its exit status.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "desktop_database.h"
@@ -51,6 +54,36 @@ bool WaitForPolls(const PeerProcess& peer, int wanted) {
       [&](const std::vector<nlohmann::json>&) { return Polls(peer) >= wanted; }, 10s);
 }
 
+// Once the program has ended it sends nothing more: a datagram that the test sends the device now
+// is journaled after everything the program sent. Answers whether it was journaled.
+bool JournalBarrier(const PeerProcess& peer) {
+  sockaddr_in device{};
+  device.sin_family = AF_INET;
+  device.sin_port = htons(20035);
+  const char* lan = std::getenv("RMP_TESTNET_LAN_ADDR");
+  sockaddr_in own{};
+  socklen_t own_size = sizeof own;
+  const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  const char mark[] = "barrier";
+  const bool sent =
+      lan && inet_pton(AF_INET, lan, &device.sin_addr) == 1 && fd >= 0 &&
+      sendto(fd, mark, sizeof mark, 0, reinterpret_cast<const sockaddr*>(&device),
+             sizeof device) == static_cast<ssize_t>(sizeof mark) &&
+      getsockname(fd, reinterpret_cast<sockaddr*>(&own), &own_size) == 0;
+  if (fd >= 0) close(fd);
+  if (!sent) return false;
+  const std::string from_port = ":" + std::to_string(ntohs(own.sin_port));
+  return peer.WaitFor(
+      [&](const std::vector<nlohmann::json>& journal) {
+        for (const nlohmann::json& line : journal) {
+          const std::string from = line.value("from", "");
+          if (from.size() > from_port.size() && from.ends_with(from_port)) return true;
+        }
+        return false;
+      },
+      10s);
+}
+
 class QuorvelProgram : public testing::Test {
  protected:
   // The program in a working directory of its own, so that no branding file or logo of the
@@ -63,6 +96,7 @@ class QuorvelProgram : public testing::Test {
 };
 
 // The list window's keyboard order: the list has the focus, then Scan, Exit, Help, Configure.
+// The polls are counted once the program has ended, so that a poll that comes late still counts.
 TEST_F(QuorvelProgram, ListsScansAgainOnScanAndExitsWithZero) {
   const PeerProcess peer(ThreeDevices());
   auto program = Start();
@@ -74,8 +108,6 @@ TEST_F(QuorvelProgram, ListsScansAgainOnScanAndExitsWithZero) {
 
   ASSERT_TRUE(TypeKeys(*window, {"Tab", "space"}));
   EXPECT_TRUE(WaitForPolls(peer, 6)) << "Scan sent " << Polls(peer) - 3 << " polls";
-  std::this_thread::sleep_for(2s);  // the rescan's own silence, so that nothing more follows
-  EXPECT_EQ(Polls(peer), 6);
   EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "e2e-list-window-after-scan").empty());
 
   ASSERT_TRUE(TypeKeys(*window, {"Tab", "space"}));
@@ -83,6 +115,8 @@ TEST_F(QuorvelProgram, ListsScansAgainOnScanAndExitsWithZero) {
   ASSERT_NE(status, -1) << "Exit did not end the program";
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_TRUE(JournalBarrier(peer)) << "the test's own datagram was not journaled";
+  EXPECT_EQ(Polls(peer), 6);
 }
 
 TEST_F(QuorvelProgram, WithPort20035TakenItShowsTheMessageAndExitsWithOne) {

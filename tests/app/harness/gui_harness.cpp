@@ -31,6 +31,15 @@ namespace {
 class GuiTestApp : public QuorvelApp {
  public:
   bool OnInit() override { return true; }
+  // The toolkit hands what an event handler threw here; an unexpected dialog was reported where it
+  // was shown and has ended the handler, so events go on. Anything else goes the toolkit's way.
+  bool OnExceptionInMainLoop() override {
+    try {
+      throw;
+    } catch (const UnexpectedDialog&) {
+      return true;
+    }
+  }
 };
 
 wxAppConsole* CreateGuiTestApp() {
@@ -75,8 +84,9 @@ class RefuseUnexpectedDialogs : public wxModalDialogHook {
       EXPECT_EQ(box->GetMessage().utf8_string(), box_shown_for_real->message.utf8_string());
       return wxID_NONE;
     }
-    ADD_FAILURE() << "unexpected " << Describe(dialog).utf8_string();
-    return wxID_CANCEL;
+    const std::string described = "unexpected " + Describe(dialog).utf8_string();
+    ADD_FAILURE() << described;
+    throw UnexpectedDialog(described);
   }
   void Exit(wxDialog*) override {}
 };
@@ -144,9 +154,15 @@ bool ProcessEventsUntil(const std::function<bool()>& condition, std::chrono::mil
 
 std::optional<int> TakeExitStatus() { return std::exchange(exit_status, std::nullopt); }
 
+// The base answers wxID_NONE only after it reported the dialog as unexpected.
 int GtestDialogHook::Enter(wxDialog* dialog) {
   const int answer = wxTestingModalHook::Enter(dialog);
-  return answer == wxID_NONE ? wxID_CANCEL : answer;
+  if (answer == wxID_NONE) throw UnexpectedDialog("unexpected " + Describe(dialog).utf8_string());
+  return answer;
+}
+
+wxString GtestDialogHook::DescribeUnexpectedDialog(wxDialog* dialog) const {
+  return Describe(dialog);
 }
 
 void GtestDialogHook::ReportFailure(const wxString& message) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
@@ -30,8 +31,18 @@ bool ProcessEventsUntil(const std::function<bool()>& condition,
 // untaken at the end of a test fails that test.
 std::optional<int> TakeExitStatus();
 
+// Thrown where a dialog that the test did not expect is shown, once the failure that names it was
+// reported: no answer would end every caller (Cancel is "go on" to a dialog whose Cancel gives
+// 0), so the code that showed it is left at once. An event handler that showed it ends there and
+// the test goes on; code the test called itself ends the test.
+class UnexpectedDialog : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // wxTEST_DIALOG's hook: failures become gtest failures at the macro's line, and a dialog that no
-// expectation answers is dismissed with Cancel instead of waiting for a user who is not there.
+// expectation answers is refused with UnexpectedDialog instead of waiting for a user who is not
+// there.
 class GtestDialogHook : public wxTestingModalHook {
  public:
   GtestDialogHook(const char* file, int line, const char* function)
@@ -40,6 +51,7 @@ class GtestDialogHook : public wxTestingModalHook {
  protected:
   int Enter(wxDialog* dialog) override;
   void ReportFailure(const wxString& message) override;
+  wxString DescribeUnexpectedDialog(wxDialog* dialog) const override;
 
  private:
   const char* file_;

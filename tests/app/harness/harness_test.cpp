@@ -1,15 +1,17 @@
-// The harness itself: scripted message boxes and file selectors, a message box shown for real
-// and answered with Enter, assertions and GTK's layout faults as failures, the recorded exit
-// status and the application's event pump.
+// The harness itself: scripted message boxes and file selectors, unexpected dialogs refused at
+// once, a message box shown for real and answered with Enter, assertions and GTK's layout faults
+// as failures, the recorded exit status and the application's event pump.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <wx/button.h>
 #include <wx/filedlg.h>
 #include <glib.h>
 #include <wx/frame.h>
 
 #include "quorvel_app.h"
 #include "gui_harness.h"
+#include "password_dialog.h"
 #include "program_exit.h"
 #include "scratch_dir.h"
 
@@ -18,6 +20,7 @@ namespace {
 using guitest::ExpectFileSelection;
 using guitest::ExpectMessageBox;
 using guitest::ScratchDir;
+using guitest::UnexpectedDialog;
 
 TEST(GuiHarness, MessageBoxIsAnsweredAndItsStyleKept) {
   long style = 0;
@@ -46,6 +49,61 @@ TEST(GuiHarness, CancelledFileSelectorAnswersEmpty) {
                                       "Config file (*.rmu)|*.rmu|All (*.*)|*.*", 0, nullptr),
                 ExpectFileSelection("/tmp/ignored.rmu", wxID_CANCEL));
   EXPECT_TRUE(path.empty());
+}
+
+// The password prompt's loop asks again until it is answered 0, its Cancel: an unexpected
+// dialog answered with anything would keep it asking. The bound only keeps a fault from hanging.
+TEST(GuiHarness, AnUnexpectedDialogFailsAtOnceNamingItsTitle) {
+  int asked_again = 0;
+  EXPECT_NONFATAL_FAILURE(
+      {
+        try {
+          wxString password;
+          PasswordDialog dialog(password, false);
+          while (dialog.ShowModal() != 0 && ++asked_again < 3) {
+          }
+          ADD_FAILURE() << "the code that showed the dialog went on";
+        } catch (const UnexpectedDialog& refused) {
+          EXPECT_STREQ(refused.what(), "unexpected dialog \"Password Input\"");
+        }
+      },
+      "unexpected dialog \"Password Input\"");
+  EXPECT_EQ(asked_again, 0);
+}
+
+// Shows a message box that the test expects, then one it does not.
+void ShowTwoBoxes() {
+  wxMessageBox("First ?", "Caption", wxOK, nullptr);
+  wxMessageBox("Second ?", "Caption", wxOK, nullptr);
+  ADD_FAILURE() << "the code that showed the dialog went on";
+}
+
+TEST(GuiHarness, ADialogBeyondTheExpectedOnesFailsAtOnceNamingItsTitleAndMessage) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        try {
+          wxTEST_DIALOG(ShowTwoBoxes(), ExpectMessageBox("Caption", "First ?", wxID_OK));
+        } catch (const UnexpectedDialog&) {
+        }
+      },
+      "message box \"Caption\": \"Second ?\" was shown unexpectedly");
+}
+
+// A dialog shown by an event handler ends that handler; the test goes on.
+TEST(GuiHarness, AnUnexpectedDialogEndsTheEventHandlerThatShowedIt) {
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "handler");
+  auto* button = new wxButton(frame, wxID_ANY, "Ask");
+  bool went_on = false;
+  button->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) {
+    wxMessageBox("Proceed ?", "Caption", wxYES_NO, frame);
+    went_on = true;
+  });
+  wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+  click.SetEventObject(button);
+  EXPECT_NONFATAL_FAILURE(button->HandleWindowEvent(click),
+                          "unexpected message box \"Caption\": \"Proceed ?\"");
+  EXPECT_FALSE(went_on);
+  frame->Destroy();
 }
 
 TEST(GuiHarness, ToolkitAssertionIsATestFailure) {

@@ -1,5 +1,5 @@
-// The transmit-rate table without a display: the rate a stored word is found as, and the word
-// each entry of the box stores.
+// The transmit-rate table without a display, by what it is for: the entry a stored word shows,
+// the word that entry stores back, and that every entry comes back as itself.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,31 +9,50 @@
 
 namespace {
 
-const struct {
-  const char* shown;
-  const char* stored;
-} rates[] = {
-    {"1 Mbps fixed", "low"},
-    {"2 Mbps auto", "standard"},
-    {"5.5 Mbps auto", "medium"},
-    {"11 Mbps auto", "high"},
-    {"Maximum auto", "auto"},
-    {"2 Mbps fixed ", "standard fixed"},
-    {"5.5 Mbps fixed", "medium fixed"},
-    {"11 Mbps fixed", "high fixed"},
-};
+// The entry of the rate box that shows a stored word.
+int ShownEntry(const std::string& stored) {
+  return FindTransmitRate(stored).value_or(kRateShownForAnyOtherWord);
+}
 
-TEST(TransmitRates, EachEntryShowsItsTextAndStoresItsWord) {
-  ASSERT_EQ(transmit_rate_choices.size(), std::size(rates));
-  for (std::size_t i = 0; i < std::size(rates); ++i) {
-    SCOPED_TRACE(rates[i].stored);
-    EXPECT_STREQ(transmit_rate_choices[i].label, rates[i].shown);
-    EXPECT_EQ(FindTransmitRate(rates[i].stored), static_cast<int>(i));
-    quor_config row{};
-    StoreRowBytes(row, "before");
-    StoreTransmitRate(static_cast<int>(i), row);
-    EXPECT_EQ(RowValue(row), rates[i].stored);
+// What the row holds once `entry` was stored into it.
+std::string StoredWord(int entry) {
+  quor_config row{};
+  StoreRowBytes(row, "before");
+  StoreTransmitRate(entry, row);
+  return std::string(RowValue(row));
+}
+
+TEST(TransmitRates, AStoredWordShowsItsEntryAndIsStoredBackAsThatEntrysWord) {
+  const struct {
+    const char* stored;
+    int entry;
+    const char* shown;
+    const char* stored_back;
+  } cases[] = {
+      {"low", 0, "1 Mbps fixed", "low"},
+      {"standard", 1, "2 Mbps auto", "standard"},
+      {"medium", 2, "5.5 Mbps auto", "medium"},
+      {"high", 3, "11 Mbps auto", "high"},
+      {"auto", 4, "Maximum auto", "auto"},
+      {"standard fixed", 5, "2 Mbps fixed ", "standard fixed"},
+      {"medium fixed", 6, "5.5 Mbps fixed", "medium fixed"},
+      {"high fixed", 7, "11 Mbps fixed", "high fixed"},
+      // A word of no rate.
+      {"Auto", 3, "11 Mbps auto", "high"},
+      {"", 3, "11 Mbps auto", "high"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE('"' + std::string(c.stored) + '"');
+    const int entry = ShownEntry(c.stored);
+    ASSERT_EQ(entry, c.entry);
+    EXPECT_STREQ(transmit_rate_choices[static_cast<std::size_t>(entry)].label, c.shown);
+    EXPECT_EQ(StoredWord(entry), c.stored_back);
   }
+}
+
+TEST(TransmitRates, EveryEntryStoresAWordThatShowsTheSameEntryAgain) {
+  for (int entry = 0; entry < static_cast<int>(transmit_rate_choices.size()); ++entry)
+    EXPECT_EQ(ShownEntry(StoredWord(entry)), entry) << StoredWord(entry);
 }
 
 TEST(TransmitRates, OnlyAnExactWordIsARate) {

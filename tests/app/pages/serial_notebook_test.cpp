@@ -1,9 +1,7 @@
 // The serial notebook as built and as the user drives it: its pages and controls, the socket page
-// that follows the protocol choice, the Telnet fields that follow the connect mode, and pictures
-// of the UART and Protocol pages.
+// that follows the protocol choice and the Telnet fields that follow the connect mode.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -16,7 +14,6 @@
 #include <wx/textctrl.h>
 
 #include "gui_harness.h"
-#include "run_command.h"
 #include "serial_pages_fixture.h"
 
 namespace {
@@ -37,14 +34,6 @@ class SerialNotebookTest : public guitest::SerialPagesTest {
     std::vector<std::string> strings;
     for (unsigned i = 0; i < box.GetCount(); ++i) strings.push_back(box.GetString(i).utf8_string());
     return strings;
-  }
-
-  // The X server draws what changed a moment after the toolkit asked it to. The toolkit draws
-  // on its own clock, after it has given a tab just added its size: a drawing forced at once
-  // (Update) would draw that tab unsized.
-  void Repaint() {
-    frame_->Refresh();
-    guitest::ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(300));
   }
 
   // The labels of a page's static texts, in the order they were made.
@@ -270,19 +259,5 @@ TEST_F(SerialNotebookTest, BoxesAndRowsStandInTheirScreenOrder) {
   EXPECT_LT(c.transmit_retry_interval->GetPosition().y, c.io_control->GetPosition().y);
 }
 
-TEST_F(SerialNotebookTest, ScreenshotsOfTheUartAndProtocolPages) {
-  // The whole tab row in the picture; the controls keep the sizes of the configuration window.
-  frame_->SetSize(640, 360);
-  device_notebook_->SetSize(frame_->GetClientSize());
-  Controls().baud->ChangeValue("9600");
-  Controls().data_bits->SetSelection(1);
-  Notebook().SetSelection(0);
-  Repaint();
-  EXPECT_FALSE(guitest::SaveScreenshot(SCREENSHOT_DIR, "serial-uart-page").empty());
-  PickProtocol(1);
-  Notebook().SetSelection(2);
-  Repaint();
-  EXPECT_FALSE(guitest::SaveScreenshot(SCREENSHOT_DIR, "serial-protocol-page").empty());
-}
 
 }  // namespace

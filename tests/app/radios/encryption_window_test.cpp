@@ -11,7 +11,6 @@
 #include "quorvel_notebook.h"
 #include "row_comparison.h"
 #include "row_fields.h"
-#include "run_command.h"
 #include "vaskel_config_frame.h"
 
 namespace guitest {
@@ -20,7 +19,6 @@ namespace {
 using nlohmann::json;
 
 constexpr char kUpdate[] = "Update and Reset Unit";
-constexpr int kRadioTab = 3;
 const std::string kStoredKey = "0x0123456789abcdef0123456789";  // a 104-bit key
 
 json EncryptionRow(const char* section, const char* key, const std::string& value) {
@@ -171,22 +169,6 @@ TEST_F(EncryptionWindowTest, NoKeyReachesTheConsoleOrTheMessageLog) {
   }
 }
 
-TEST_F(EncryptionWindowTest, ScreenshotOfTheEncryptionPageAfterARead) {
-  ListDevices({DeviceWithKeys()});
-  VaskelConfigFrame* window = Open();
-  window->ShowConfig();
-  window->Move(20, 20);
-  window->Show();
-  window->Raise();
-  ProcessEventsUntil([&] { return window->IsShownOnScreen(); });
-  window->Notebook()->SetSelection(kRadioTab);
-  window->RadioPage()->SetSelection(window->RadioPage()->GetPageCount() - 1);
-  // Drawn now: otherwise the picture may still show the page selected before.
-  window->Refresh();
-  window->Update();
-  ProcessPendingEvents();
-  EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "encryption-page").empty());
-}
 
 }  // namespace
 }  // namespace guitest

@@ -11,7 +11,6 @@
 #include "quorvel_notebook.h"
 #include "row_fields.h"
 #include "user_actions.h"
-#include "run_command.h"
 #include "shared_radio_notebook.h"
 #include "vaskel_config_frame.h"
 
@@ -197,19 +196,6 @@ TEST_F(SharedRadioElementsTest, AManualAddressIsCheckedForItsDigitsThenItsLength
   EXPECT_EQ(Errors(), "");
 }
 
-TEST_F(SharedRadioElementsTest, ScreenshotOfTheSharedElements) {
-  OpenWith("Office", "manual");
-  window_->Move(20, 20);
-  window_->Show();
-  window_->Raise();
-  ProcessEventsUntil([&] { return window_->IsShownOnScreen(); });
-  window_->Notebook()->SetSelection(window_->Notebook()->GetPageCount() - 1);
-  ProcessPendingEvents();
-  EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "radio-shared-elements-basic").empty());
-  radio_->SetSelection(1);
-  ProcessPendingEvents();
-  EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "radio-shared-elements-advanced").empty());
-}
 
 // A radio page and an encryption page that write what they are asked into one journal.
 class RecordingRadioNotebook : public RadioNotebook {

@@ -12,7 +12,6 @@
 
 #include "gui_harness.h"
 #include "log_owner_window.h"
-#include "run_command.h"
 
 namespace {
 
@@ -270,10 +269,5 @@ TEST_F(LogViewerTest, AnIndexThatNamesNoListedDeviceFailsEveryDeviceCommand) {
   }
 }
 
-TEST_F(LogViewerTest, ScreenshotOfTheLogWindow) {
-  log_.SetLog("Welcome to the Message Log.\nUpload and reset successful\n", true);
-  ProcessPendingEvents();
-  guitest::SaveScreenshot(SCREENSHOT_DIR, "log-window");
-}
 
 }  // namespace

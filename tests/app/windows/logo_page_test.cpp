@@ -8,7 +8,6 @@
 #include "branding.h"
 #include "config_window_fixture.h"
 #include "quorvel_notebook.h"
-#include "run_command.h"
 
 namespace guitest {
 namespace {
@@ -97,19 +96,6 @@ TEST_F(ConfigWindowTest, AfterAReadTheIpLineShowsTheDevicesAddressAndShrinksToIt
   EXPECT_EQ(line->GetSize(), line->GetBestSize());
 }
 
-TEST_F(ConfigWindowTest, ScreenshotsOfTheLogoAndNetworkPages) {
-  ListDevices({Device("10.0.0.5", "Front desk")});
-  QuorvelConfigFrame* window = OpenWindow();
-  window->ShowConfig();
-  window->Move(20, 20);
-  window->Show();
-  window->Raise();
-  ProcessPendingEvents();
-  EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "config-window-logo-page").empty());
-  window->Notebook()->SetSelection(1);
-  ProcessPendingEvents();
-  EXPECT_FALSE(SaveScreenshot(SCREENSHOT_DIR, "config-window-network-page").empty());
-}
 
 }  // namespace
 }  // namespace guitest
