@@ -2,21 +2,25 @@
 // 16 MiB component), or of the counts given: the announcement, the distinct records and the
 // closing total, as the firmware update sends them, against the same upload made with plain
 // sockets and packets built in advance, in the same run. The peer takes both uploads and keeps
-// both images, so both do the same work on its side. Goal: the product within 1.2 times the
-// plain upload.
+// both images, so both do the same work on its side. Each side five times, in turn and each
+// going first in every other round, the median of each counting. Goal: the product within 1.2
+// times the plain upload.
 //
 //   scripts/testnet -- build/release/bench/upload/bench_upload [records ...]
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "alternating_rounds.h"
 #include "api_upload.h"
 #include "discovery.h"
 #include "exchange.h"
+#include "median.h"
 #include "mrec.h"
 #include "one_device.h"
 #include "peer_process.h"
@@ -28,6 +32,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::uint32_t kDevice = 0x0A000002;  // 10.0.0.2
 constexpr double kGoal = 1.2;
+// The machine may be busy with other work: each side runs this many times, in turn.
+constexpr int kRounds = 5;
 const int default_uploads[] = {1'000, 16'384};
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
@@ -88,34 +94,47 @@ int AcceptedImagesSince(const testsupport::PeerProcess& peer, std::size_t before
   return accepted;
 }
 
-// Prints one upload's figures; whether its goal was met.
-bool MeasureUpload(const testsupport::PeerProcess& peer, int records, std::uint32_t& update_total) {
-  const std::size_t images_before = peer.Events("image").size();
-  // The plain upload runs while the transport is closed: the product's socket would receive
-  // every broadcast of it and leave them queued for the product's upload to skip.
-  const double plain = TimePlainUpload(NextComponent(records, update_total));
-  const Component upload = NextComponent(records, update_total);
-  const double product = bench::OpenTransportAndListOneDevice()
+// The seconds of the product's upload, with its transport open only meanwhile, or a negative
+// value when it failed.
+double TimeProductUpload(const Component& upload) {
+  const double seconds = bench::OpenTransportAndListOneDevice()
                              ? bench::TimeApiUpload(upload.records, upload.total)
                              : -1;
   QUOR_CloseCommunication();
-  if (plain < 0 || product < 0) {
-    std::fprintf(stderr, "an upload of %d records failed (plain %.3f s, product %.3f s)\n",
-                 records, plain, product);
+  return seconds;
+}
+
+// Prints one size's figures; whether its goal was met.
+bool MeasureUpload(const testsupport::PeerProcess& peer, int records, std::uint32_t& update_total) {
+  const std::size_t images_before = peer.Events("image").size();
+  // Each side's component is made just before it is sent: the device expects the totals in the
+  // order the uploads reach it. The plain upload runs while the product's transport is closed:
+  // the product's socket would receive every broadcast of it and leave them queued for the
+  // product's upload to skip.
+  const std::optional<bench::AlternatedTimes> times = bench::AlternateRounds(
+      kRounds, [&] { return TimeProductUpload(NextComponent(records, update_total)); },
+      [&] { return TimePlainUpload(NextComponent(records, update_total)); });
+  if (!times) {
+    std::fprintf(stderr, "an upload of %d records failed\n", records);
     return false;
   }
-  peer.WaitFor([&](const auto&) { return AcceptedImagesSince(peer, images_before, records) >= 2; },
-               std::chrono::seconds(5));
+  const int expected = 2 * kRounds;
+  peer.WaitFor(
+      [&](const auto&) { return AcceptedImagesSince(peer, images_before, records) >= expected; },
+      std::chrono::seconds(5));
   const int kept = AcceptedImagesSince(peer, images_before, records);
+  const double product = bench::Median(times->first), plain = bench::Median(times->second);
   const double ratio = product / plain;
-  std::printf("upload of %d records (%.1f MiB): announcement, records and total\n", records,
-              records * MREC_DATA_SIZE / 1048576.0);
+  const bool met = kept == expected && ratio <= kGoal;
+  std::printf("upload of %d records (%.1f MiB): announcement, records and total; median of %d "
+              "rounds, each side first in turn\n",
+              records, records * MREC_DATA_SIZE / 1048576.0, kRounds);
   std::printf("  product:        %.3f s, %.0f records/s\n", product, records / product);
   std::printf("  plain sockets:  %.3f s, %.0f records/s\n", plain, records / plain);
-  std::printf("  images the peer accepted: %d of 2\n", kept);
+  std::printf("  images the peer accepted: %d of %d\n", kept, expected);
   std::printf("  ratio product / plain: %.2f (goal: at most %.1f) %s\n", ratio, kGoal,
-              kept == 2 && ratio <= kGoal ? "met" : "NOT MET");
-  return kept == 2 && ratio <= kGoal;
+              met ? "met" : "NOT MET");
+  return met;
 }
 
 }  // namespace
