@@ -24,8 +24,11 @@ namespace {
 using nlohmann::json;
 using namespace std::chrono_literals;
 
-constexpr auto kReadyTimeout = 5s;
-constexpr auto kStopGrace = 2s;
+// Both waits end as soon as the peer is ready or has ended; the bounds only catch a peer that
+// hangs. A peer of 100,000 devices on two busy cores takes seconds to build its devices, and one
+// built with the sanitizers seconds to end.
+constexpr auto kReadyTimeout = 60s;
+constexpr auto kStopGrace = 20s;
 constexpr auto kPollInterval = 5ms;
 
 const char* LanNamespace() {
@@ -119,7 +122,8 @@ PeerProcess::PeerProcess(const json& devices_config, PeerOptions options)
       throw std::runtime_error("rmp-peer ended before it was ready (" + DescribeStatus(status) +
                                ")");
     if (std::chrono::steady_clock::now() >= deadline)
-      throw std::runtime_error("rmp-peer was not ready within 5 s");
+      throw std::runtime_error("rmp-peer was not ready within " +
+                               std::to_string(kReadyTimeout.count()) + " s");
     std::this_thread::sleep_for(kPollInterval);
   }
 }

@@ -56,7 +56,7 @@ struct PeerOptions {
 
 class PeerProcess {
  public:
-  // Writes the devices file, starts the peer and waits up to 5 s for it to be ready. Throws
+  // Writes the devices file, starts the peer and waits until it is ready (a minute at most). Throws
   // std::runtime_error when it cannot start, so the test that wanted it fails at once.
   explicit PeerProcess(const nlohmann::json& devices_config, PeerOptions options = {});
   // Stops the peer and fails the test when it did not exit cleanly.
