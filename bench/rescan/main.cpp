@@ -4,7 +4,8 @@
 // (one clear, three runs, as the click's scan makes them) over the same LAN in the same run.
 // Five rounds, each side first in every other one, the median of each side counting. Goal: the
 // click at most 1.1 times the library's runs at both sizes, every device listed. Printed beside
-// them: the peer's time to send its replies to the click's three polls, which no reader beats.
+// them: the click's handler alone, and for both sides the peer's time to send its replies to
+// their three polls, which no reader beats.
 //
 //   scripts/with-xvfb --testnet 300 -- build/release/bench/rescan/bench_rescan [devices ...]
 #include <algorithm>
@@ -39,8 +40,8 @@ constexpr int kRounds = 5;
 constexpr double kGoal = 1.1;
 const int default_lans[] = {10'000, 100'000};
 
-// The click's rounds: the seconds of each, how many devices the list showed after it, and the
-// peer's time to send its replies to its three polls.
+// The click's rounds: the seconds of each and of its handler alone, how many devices the list
+// showed after it, and the peer's time to send its replies to its three polls.
 class ClickSide {
  public:
   ClickSide(QuorvelListFrame& frame, const testsupport::PeerProcess& peer)
@@ -49,18 +50,20 @@ class ClickSide {
         peer_(peer) {}
 
   double operator()() {
-    double seconds = 0;
+    bench::PaintedStep times;
     bursts_.push_back(bench::PeerBurstsDuring(peer_, 3, [&] {
-      seconds = bench::TimeUntilPaintedAndIdle(list_, [&] {
+      times = bench::TimeUntilPaintedAndIdle(list_, [&] {
         wxCommandEvent click(wxEVT_BUTTON, scan_.GetId());
         click.SetEventObject(&scan_);
         scan_.HandleWindowEvent(click);
       });
     }));
+    handler_.push_back(times.step);
     listed_.push_back(list_.GetItemCount());
-    return seconds;
+    return times.total;
   }
 
+  const std::vector<double>& handler() const { return handler_; }
   const std::vector<double>& bursts() const { return bursts_; }
   const std::vector<int>& listed() const { return listed_; }
 
@@ -68,32 +71,43 @@ class ClickSide {
   wxButton& scan_;
   wxListCtrl& list_;
   const testsupport::PeerProcess& peer_;
-  std::vector<double> bursts_;
+  std::vector<double> handler_, bursts_;
   std::vector<int> listed_;
 };
 
-// The library's rounds: the seconds of its clear and three runs, and the devices they found.
+// The library's rounds: the seconds of its clear and three runs, the devices they found, and the
+// peer's time to send its replies to their polls.
 class LibrarySide {
  public:
+  explicit LibrarySide(const testsupport::PeerProcess& peer) : peer_(peer) {}
+
   // A negative value when a run failed.
   double operator()() {
-    const auto start = Clock::now();
-    QUOR_ClearScan();
-    const QuorScanClock::time_point deadline = QuorScanClock::now() + QUOR_SCAN_BOUND;
-    for (int run = 0; run < 3; ++run)
-      if (QUOR_Scan(deadline) != QUOR_OK) return -1;
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    double seconds = -1;
+    bursts_.push_back(bench::PeerBurstsDuring(peer_, 3, [&] {
+      const auto start = Clock::now();
+      QUOR_ClearScan();
+      const QuorScanClock::time_point deadline = QuorScanClock::now() + QUOR_SCAN_BOUND;
+      for (int run = 0; run < 3; ++run)
+        if (QUOR_Scan(deadline) != QUOR_OK) return;
+      seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    }));
     found_.push_back(QUOR_GetScannedCount());
     return seconds;
   }
 
+  const std::vector<double>& bursts() const { return bursts_; }
   const std::vector<int>& found() const { return found_; }
 
  private:
+  const testsupport::PeerProcess& peer_;
+  std::vector<double> bursts_;
   std::vector<int> found_;
 };
 
-int Fewest(const std::vector<int>& rounds) { return *std::min_element(rounds.begin(), rounds.end()); }
+int Fewest(const std::vector<int>& rounds) {
+  return *std::min_element(rounds.begin(), rounds.end());
+}
 
 std::string FoundText(int fewest, int devices) {
   return fewest == devices ? "every one" : "as few as " + std::to_string(fewest);
@@ -111,7 +125,7 @@ bool MeasureLan(int devices) {
   frame->Show();
   bench::WaitUntilOnScreen(*frame);
   ClickSide click(*frame, peer);
-  LibrarySide library;
+  LibrarySide library(peer);
   const std::optional<bench::AlternatedTimes> times =
       bench::AlternateRounds(kRounds, std::ref(click), std::ref(library));
   frame->Destroy();
@@ -127,12 +141,13 @@ bool MeasureLan(int devices) {
   const int listed = Fewest(click.listed()), found = Fewest(library.found());
   const bool met = ratio <= kGoal && listed == devices && found == devices;
   std::printf("%d devices; median of %d rounds, each side first in turn:\n", devices, kRounds);
-  std::printf("  Scan click until painted and idle:  %.3f s, %s listed\n", clicked,
-              FoundText(listed, devices).c_str());
-  std::printf("  the library's clear and three runs: %.3f s, %s found\n", scanned,
-              FoundText(found, devices).c_str());
-  std::printf("  the peer's bursts for the click's three polls: %.3f s\n",
+  std::printf("  Scan click until painted and idle:  %.3f s (its handler %.3f s), %s listed; "
+              "the peer's bursts for its polls %.3f s\n",
+              clicked, bench::Median(click.handler()), FoundText(listed, devices).c_str(),
               bench::Median(click.bursts()));
+  std::printf("  the library's clear and three runs: %.3f s, %s found; the peer's bursts for "
+              "its polls %.3f s\n",
+              scanned, FoundText(found, devices).c_str(), bench::Median(library.bursts()));
   std::printf("  click / library: %.3f (goal: at most %.1f, every device listed) %s\n", ratio,
               kGoal, met ? "met" : "NOT MET");
   return met;

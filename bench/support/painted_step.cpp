@@ -23,10 +23,10 @@ void CollectWindows(wxWindow& window, std::vector<wxWindow*>& windows) {
 
 }  // namespace
 
-double TimeUntilPaintedAndIdle(wxWindow& window, const std::function<void()>& step) {
+PaintedStep TimeUntilPaintedAndIdle(wxWindow& window, const std::function<void()>& step) {
   wxGUIEventLoop loop;
   bool stepped = false, painted = false;
-  Clock::time_point start, end;
+  Clock::time_point start, returned, end;
 
   const auto on_paint = [&](wxPaintEvent& paint) {
     painted = painted || stepped;
@@ -56,6 +56,7 @@ double TimeUntilPaintedAndIdle(wxWindow& window, const std::function<void()>& st
   timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
     start = Clock::now();
     step();
+    returned = Clock::now();
     stepped = true;
   });
   timer.StartOnce(1);
@@ -63,7 +64,8 @@ double TimeUntilPaintedAndIdle(wxWindow& window, const std::function<void()>& st
 
   wxTheApp->Unbind(wxEVT_IDLE, on_idle);
   for (wxWindow* each : windows) each->Unbind(wxEVT_PAINT, on_paint);
-  return std::chrono::duration<double>(end - start).count();
+  return {std::chrono::duration<double>(returned - start).count(),
+          std::chrono::duration<double>(end - start).count()};
 }
 
 }  // namespace bench

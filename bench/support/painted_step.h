@@ -10,8 +10,13 @@ class wxWindow;
 
 namespace bench {
 
-// The seconds from the start of `step`, run as an event handler of a running loop, until the
-// loop is idle after `window` or one of its child windows was painted once `step` had returned.
-double TimeUntilPaintedAndIdle(wxWindow& window, const std::function<void()>& step);
+struct PaintedStep {
+  double step = 0;   // seconds from the start of the step until it returned
+  double total = 0;  // until the loop was idle after the paint
+};
+
+// Runs `step` as an event handler of a running loop and times it until the loop is idle after
+// `window` or one of its child windows was painted once `step` had returned.
+PaintedStep TimeUntilPaintedAndIdle(wxWindow& window, const std::function<void()>& step);
 
 }  // namespace bench
