@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
   const double ratio = command / baseline;
   std::printf("configuration read of 20 rows: %.1f us (median of %d)\n", command, rounds);
   std::printf("two plain round trips:         %.1f us\n", baseline);
-  std::printf("ratio: %.2f (goal: at most %.1f) %s\n", ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
+  std::printf("ratio: %.2f (goal: at most %.1f) %s\n", ratio, kGoal,
+              ratio <= kGoal ? "met" : "NOT MET");
   QUOR_CloseCommunication();
   return ratio <= kGoal ? 0 : 1;
 }
