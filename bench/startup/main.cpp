@@ -91,10 +91,11 @@ std::optional<bool> MeasureLan(ScreenWatch& screen, const std::filesystem::path&
   if (!bench::AlternateRounds(kRounds, measure_utility, [&] { return measure(empty); }))
     return std::nullopt;
 
-  std::vector<double> beyond, memory;
+  std::vector<double> beyond, beyond_bursts, memory;
   for (int round = 0; round < kRounds; ++round) {
     beyond.push_back(utility.starts[round].seconds_to_drawn - empty.starts[round].seconds_to_drawn -
                      kSilences);
+    beyond_bursts.push_back(beyond.back() - bursts[round]);
     memory.push_back(
         static_cast<double>(utility.starts[round].peak_rss_kib - empty.starts[round].peak_rss_kib));
   }
@@ -112,6 +113,8 @@ std::optional<bool> MeasureLan(ScreenWatch& screen, const std::filesystem::path&
   std::printf("  beyond the empty frame and the %.1f s of silences: %.3f s = %.3f x the silences "
               "(goal: at most %.1f) %s\n",
               kSilences, bench::Median(beyond), time_ratio, kTimeGoal, verdict(fast));
+  std::printf("  beyond the peer's bursts as well (not judged): %.3f s = %.3f x the silences\n",
+              bench::Median(beyond_bursts), bench::Median(beyond_bursts) / kSilences);
   std::printf("  memory beyond the empty frame: %.1f MiB = %.2f KiB a listed device (goal: at "
               "most %.1f) %s\n",
               bench::Median(memory) / 1024, kib_a_device, kMemoryGoalKib, verdict(lean));
