@@ -1,8 +1,9 @@
 // One configuration read of 20 rows (an open handshake and one data exchange) against a baseline
-// that makes the same two datagram round trips with a plain socket and no protocol logic.
+// that makes the same two datagram round trips with a plain socket and no protocol logic, the
+// two in turn, each the median of its rounds. Goal: the read at most 1.2 times the plain round
+// trips; the program exits 1 when it is missed.
 //
 //   scripts/testnet -- build/release/bench/exchange/bench_exchange [rounds]
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "config_codec.h"
 #include "device_commands.h"
 #include "discovery.h"
+#include "median.h"
 #include "one_device.h"
 #include "peer_process.h"
 #include "plain_exchange.h"
@@ -21,10 +23,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
+constexpr double kGoal = 1.2;
 
 }  // namespace
 
@@ -56,10 +55,12 @@ int main(int argc, char** argv) {
     if (!plain.Run(read)) return 1;
     plain_times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
   }
-  const double command = Median(command_times), baseline = Median(plain_times);
+  const double command = bench::Median(command_times), baseline = bench::Median(plain_times);
+  const double ratio = command / baseline;
   std::printf("configuration read of 20 rows: %.1f us (median of %d)\n", command, rounds);
   std::printf("two plain round trips:         %.1f us\n", baseline);
-  std::printf("ratio: %.2f (goal: at most 1.2) %s\n", command / baseline, command / baseline <= 1.2 ? "met" : "NOT MET");
+  std::printf("ratio: %.2f (goal: at most %.1f) %s\n", ratio, kGoal,
+              ratio <= kGoal ? "met" : "NOT MET");
   QUOR_CloseCommunication();
-  return 0;
+  return ratio <= kGoal ? 0 : 1;
 }

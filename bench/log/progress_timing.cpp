@@ -1,14 +1,17 @@
-// The firmware update's log texts and the progress-line and Flush timings.
+// The firmware update's log texts and the progress-line timings.
 #include "progress_timing.h"
 
 #include <algorithm>
 #include <chrono>
 #include <numeric>
+#include <vector>
 
 #include <wx/string.h>
 
+#include "firmware_texts.h"
 #include "log_viewer.h"
-#include "quorvel_app.h"
+#include "median.h"
+#include "pending_events.h"
 
 namespace {
 
@@ -35,7 +38,7 @@ void WriteComponentEnd(LogViewer& log) {
 
 void WriteProgress(LogViewer& log, int percent) {
   log.Backspace(2);
-  log.AppendText(wxString::Format("%2d", percent), true);
+  log.AppendText(RecordPercentText(percent), true);
 }
 
 }  // namespace
@@ -65,33 +68,20 @@ std::vector<double> TimeProgressLines(LogViewer& log, int lines, int records_per
     const int record = (line - 1) % per_component + 1;
     const auto start = Clock::now();
     WriteProgress(log, record * 100 / per_component);
-    wxGetApp().Flush();
+    DispatchPendingEvents();
     seconds.push_back(Seconds(start));
     if (record == per_component && line < lines) {
       WriteComponentEnd(log);
       WriteComponentStart(log, ++component);
-      wxGetApp().Flush();
+      DispatchPendingEvents();
     }
-  }
-  return seconds;
-}
-
-std::vector<double> TimeFlushes(int count) {
-  std::vector<double> seconds;
-  seconds.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    const auto start = Clock::now();
-    wxGetApp().Flush();
-    seconds.push_back(Seconds(start));
   }
   return seconds;
 }
 
 double MedianEndingAt(const std::vector<double>& values, int last, int window) {
   const int first = std::max(0, last - window);
-  std::vector<double> part(values.begin() + first, values.begin() + last);
-  std::nth_element(part.begin(), part.begin() + part.size() / 2, part.end());
-  return part[part.size() / 2];
+  return bench::Median(std::vector<double>(values.begin() + first, values.begin() + last));
 }
 
 double MeanEndingAt(const std::vector<double>& values, int last, int window) {

@@ -1,5 +1,4 @@
-// The firmware update's texts in a message log window, the timing of its progress lines, and of
-// the event pumping that each line is followed by, alone.
+// The firmware update's texts in a message log window and the timing of its progress lines.
 #pragma once
 
 #include <vector>
@@ -11,14 +10,13 @@ class LogViewer;
 void WriteEarlierComponents(LogViewer& log);
 
 // The seconds of each of `lines` progress lines written the way the firmware update writes them:
-// Backspace 2, the percent appended with show, then the application's Flush. With
+// Backspace 2, the record's percent appended with show, then the pending events dispatched. With
 // `records_per_component` set, the lines are the records of an update of many components that
 // small: after each component's last record its closing texts follow and the next one's opening
 // texts, so that the log grows as the update goes on. Without it they are the records of one
-// component, and the log keeps its length.
+// component, and the log keeps its length. Only from a running event loop do the dispatches lay
+// out and paint what the lines changed.
 std::vector<double> TimeProgressLines(LogViewer& log, int lines, int records_per_component = 0);
-// The seconds of each of `count` Flush calls with nothing else done.
-std::vector<double> TimeFlushes(int count);
 // The median and the mean of the `window` values that end at the 1-based position `last`.
 double MedianEndingAt(const std::vector<double>& values, int last, int window);
 double MeanEndingAt(const std::vector<double>& values, int last, int window);

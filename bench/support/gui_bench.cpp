@@ -6,8 +6,9 @@
 #include <string>
 
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/init.h>
-#include <wx/utils.h>
+#include <wx/timer.h>
 #include <wx/window.h>
 
 #include "guard.h"
@@ -42,13 +43,19 @@ int RunWithToolkit(int argc, char** argv, int testnet_seconds, const std::functi
   return status;
 }
 
+// Only a running loop dispatches what the toolkit has pending: outside one, the window would
+// never be mapped nor drawn until the first measured step ran a loop of its own.
 void WaitUntilOnScreen(const wxWindow& window) {
   const auto start = std::chrono::steady_clock::now();
-  while (!window.IsShownOnScreen() ||
-         std::chrono::steady_clock::now() - start < std::chrono::milliseconds(500)) {
-    wxGetApp().Flush();
-    wxMilliSleep(10);
-  }
+  wxGUIEventLoop loop;
+  wxTimer check;
+  check.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    if (window.IsShownOnScreen() &&
+        std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(500))
+      loop.Exit();
+  });
+  check.Start(10);
+  loop.Run();
 }
 
 }  // namespace bench

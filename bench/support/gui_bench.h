@@ -14,7 +14,7 @@ namespace bench {
 // returns its status.
 int RunWithToolkit(int argc, char** argv, int testnet_seconds, const std::function<int()>& measure);
 
-// Dispatches events until `window` is on the screen and has been for half a second: it is
+// Runs an event loop until `window` is on the screen and has been for half a second: it is
 // mapped, and drawn on every change, only some time after it was first shown.
 void WaitUntilOnScreen(const wxWindow& window);
 

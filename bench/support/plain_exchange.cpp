@@ -55,7 +55,10 @@ bool PlainExchange::RoundTrip(std::span<const std::uint8_t> packet) {
     pollfd p{fd_, POLLIN, 0};
     if (poll(&p, 1, 1000) <= 0) return false;
     const ssize_t n = recv(fd_, buffer_.data(), buffer_.size(), 0);
-    if (n > 0 && static_cast<std::size_t>(n) != packet.size()) return true;  // not our own broadcast
+    if (n > 0 && static_cast<std::size_t>(n) != packet.size()) {  // not our own broadcast
+      reply_length_ = static_cast<std::size_t>(n);
+      return true;
+    }
   }
 }
 

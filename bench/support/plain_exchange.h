@@ -38,6 +38,8 @@ class PlainExchange {
   bool Run(const PlainCommand& command) {
     return RoundTrip(command.open) && RoundTrip(command.data);
   }
+  // The answer to the last packet.
+  std::span<const std::uint8_t> LastReply() const { return {buffer_.data(), reply_length_}; }
 
  private:
   bool RoundTrip(std::span<const std::uint8_t> packet);
@@ -45,6 +47,7 @@ class PlainExchange {
   int fd_ = -1;
   sockaddr_in to_{};
   std::array<std::uint8_t, RMP_RECEIVE_SIZE> buffer_{};
+  std::size_t reply_length_ = 0;
 };
 
 }  // namespace bench

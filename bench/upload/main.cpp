@@ -1,22 +1,26 @@
 // Uploading one component to the peer, of 1,000 flash records (about 1 MiB) and of 16,384 (a
 // 16 MiB component), or of the counts given: the announcement, the distinct records and the
 // closing total, as the firmware update sends them, against the same upload made with plain
-// sockets and packets built in advance, in the same run. The peer takes both uploads and keeps
-// both images, so both do the same work on its side. Goal: the product within 1.2 times the
-// plain upload.
+// sockets and packets built in advance, in the same run. The peer takes both uploads and
+// checks both, so both do the same work on its side; each must end with the device accepting
+// its total. Each side five times, in turn and each going first in every other round, the
+// median of each counting. Goal: the product within 1.2 times the plain upload.
 //
 //   scripts/testnet -- build/release/bench/upload/bench_upload [records ...]
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "alternating_rounds.h"
 #include "api_upload.h"
 #include "discovery.h"
 #include "exchange.h"
+#include "median.h"
 #include "mrec.h"
 #include "one_device.h"
 #include "peer_process.h"
@@ -28,6 +32,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::uint32_t kDevice = 0x0A000002;  // 10.0.0.2
 constexpr double kGoal = 1.2;
+// The machine may be busy with other work: each side runs this many times, in turn.
+constexpr int kRounds = 5;
 const int default_uploads[] = {1'000, 16'384};
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
@@ -69,53 +75,55 @@ std::vector<bench::PlainCommand> PlainUpload(const Component& upload) {
   return commands;
 }
 
-// Seconds of the plain upload, or a negative value when a command went unanswered.
+// Seconds of the plain upload, or a negative value when a command went unanswered or the device
+// did not accept the total.
 double TimePlainUpload(const Component& upload) {
   const std::vector<bench::PlainCommand> commands = PlainUpload(upload);
   bench::PlainExchange plain;
   const auto start = Clock::now();
   for (const bench::PlainCommand& command : commands)
     if (!plain.Run(command)) return -1;
-  return Seconds(start);
+  const double seconds = Seconds(start);
+  // The total's reply is one status byte, 0 when the device accepted every record and the total.
+  const std::span<const std::uint8_t> reply = plain.LastReply();
+  return reply.size() > RMP_DATA_OFFSET && reply[RMP_DATA_OFFSET] == 0 ? seconds : -1;
 }
 
-// The images of `pieces` records that the peer kept and accepted, after the first `before`.
-int AcceptedImagesSince(const testsupport::PeerProcess& peer, std::size_t before, int pieces) {
-  const std::vector<nlohmann::json> images = peer.Events("image");
-  int accepted = 0;
-  for (std::size_t i = before; i < images.size(); ++i)
-    if (images[i].value("accepted", false) && images[i].value("pieces", -1) == pieces) ++accepted;
-  return accepted;
-}
-
-// Prints one upload's figures; whether its goal was met.
-bool MeasureUpload(const testsupport::PeerProcess& peer, int records, std::uint32_t& update_total) {
-  const std::size_t images_before = peer.Events("image").size();
-  // The plain upload runs while the transport is closed: the product's socket would receive
-  // every broadcast of it and leave them queued for the product's upload to skip.
-  const double plain = TimePlainUpload(NextComponent(records, update_total));
-  const Component upload = NextComponent(records, update_total);
-  const double product = bench::OpenTransportAndListOneDevice()
+// The seconds of the product's upload, with its transport open only meanwhile, or a negative
+// value when it failed (the device refusing the total included).
+double TimeProductUpload(const Component& upload) {
+  const double seconds = bench::OpenTransportAndListOneDevice()
                              ? bench::TimeApiUpload(upload.records, upload.total)
                              : -1;
   QUOR_CloseCommunication();
-  if (plain < 0 || product < 0) {
-    std::fprintf(stderr, "an upload of %d records failed (plain %.3f s, product %.3f s)\n",
-                 records, plain, product);
+  return seconds;
+}
+
+// Prints one size's figures; whether its goal was met.
+bool MeasureUpload(int records, std::uint32_t& update_total) {
+  // Each side's component is made just before it is sent: the device expects the totals in the
+  // order the uploads reach it. The plain upload runs while the product's transport is closed:
+  // the product's socket would receive every broadcast of it and leave them queued for the
+  // product's upload to skip.
+  const std::optional<bench::AlternatedTimes> times = bench::AlternateRounds(
+      kRounds, [&] { return TimeProductUpload(NextComponent(records, update_total)); },
+      [&] { return TimePlainUpload(NextComponent(records, update_total)); });
+  if (!times) {
+    std::fprintf(stderr, "an upload of %d records failed or its total was refused\n", records);
     return false;
   }
-  peer.WaitFor([&](const auto&) { return AcceptedImagesSince(peer, images_before, records) >= 2; },
-               std::chrono::seconds(5));
-  const int kept = AcceptedImagesSince(peer, images_before, records);
+  const double product = bench::Median(times->first), plain = bench::Median(times->second);
   const double ratio = product / plain;
-  std::printf("upload of %d records (%.1f MiB): announcement, records and total\n", records,
-              records * MREC_DATA_SIZE / 1048576.0);
+  const bool met = ratio <= kGoal;
+  std::printf("upload of %d records (%.1f MiB): announcement, records and total; median of %d "
+              "rounds, each side first in turn\n",
+              records, records * MREC_DATA_SIZE / 1048576.0, kRounds);
   std::printf("  product:        %.3f s, %.0f records/s\n", product, records / product);
   std::printf("  plain sockets:  %.3f s, %.0f records/s\n", plain, records / plain);
-  std::printf("  images the peer accepted: %d of 2\n", kept);
+  std::printf("  every upload's total accepted by the device\n");
   std::printf("  ratio product / plain: %.2f (goal: at most %.1f) %s\n", ratio, kGoal,
-              kept == 2 && ratio <= kGoal ? "met" : "NOT MET");
-  return kept == 2 && ratio <= kGoal;
+              met ? "met" : "NOT MET");
+  return met;
 }
 
 }  // namespace
@@ -125,10 +133,13 @@ int main(int argc, char** argv) {
   std::vector<int> uploads;
   for (int i = 1; i < argc; ++i) uploads.push_back(std::atoi(argv[i]));
   if (uploads.empty()) uploads.assign(std::begin(default_uploads), std::end(default_uploads));
+  // Without the journal, which would hold every record twice over in hexadecimal, the peer
+  // keeps no image either: both sides are checked by the device's answer to their totals.
   const testsupport::PeerProcess peer(
-      nlohmann::json{{"devices", nlohmann::json::array({{{"rmp_address", "10.0.0.2"}}})}});
+      nlohmann::json{{"devices", nlohmann::json::array({{{"rmp_address", "10.0.0.2"}}})}},
+      {.journal = false});
   std::uint32_t update_total = 0;
   bool met = true;
-  for (const int records : uploads) met = MeasureUpload(peer, records, update_total) && met;
+  for (const int records : uploads) met = MeasureUpload(records, update_total) && met;
   return met ? 0 : 1;
 }
