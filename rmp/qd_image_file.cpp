@@ -1,6 +1,7 @@
 // The QD image reader: one file at a time, module state. Every read names its offset, so no
 // length taken from the file can move a read outside it unnoticed: a read that ends early is 197.
-// All reads go through one window of the file (qd_read_buffer.h).
+// All reads go through one window of the file (qd_read_buffer.h), and a file longer than the
+// reader's positions can address is refused before its checksum is summed.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -152,6 +153,9 @@ std::uint8_t OpenAndVerify(const char* path, const qd_outputs& outputs, int& fd)
   if (!stored) return QD_READ_FAILED;
   struct stat opened {};
   if (fstat(fd, &opened) != 0) return QD_READ_FAILED;
+  // Refused before the sum, which would read it all while the update holds the window, and
+  // before anything is erased on the device.
+  if (opened.st_size > QD_LARGEST_IMAGE_FILE) return QD_FORMAT_ERROR;
   const auto sum = SumFrom20(fd, opened.st_size);
   if (!sum) return QD_READ_FAILED;
   if (*sum != *stored) return QD_FORMAT_ERROR;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -255,6 +256,41 @@ TEST_F(QdImage, AFileCutAfterAnyByteFailsAtTheFirstReadItCannotFill) {
     if (blocks == 3) {
       EXPECT_EQ(qd_read_closing_total().has_value(), total_there) << "cut after " << cut;
     }
+  }
+}
+
+// The reader's block positions are ints, so a file longer than they can address is refused by
+// its size before its checksum is summed, and so before anything is erased on a device. Zeros
+// appended to a valid image keep its checksum: summed to the end, these files would open.
+TEST_F(QdImage, AFileLongerThanTheReaderCanAddressIsRefusedBeforeItIsSummed) {
+  Image image;
+  image.code_blocks = 2;
+  const std::string path = Write(image);
+  const off_t written = static_cast<off_t>(fs::file_size(path));
+  ASSERT_EQ((written - 20) % 4, 0) << "appended zeros would complete a word of the tail";
+  const struct {
+    const char* what;
+    off_t size;
+    std::uint8_t status;
+  } cases[] = {
+      {"a mebibyte of zeros appended", written + (off_t{1} << 20), 0},
+      {"one byte past the bound", off_t{QD_LARGEST_IMAGE_FILE} + 1, QD_FORMAT_ERROR},
+      {"8 GiB", off_t{8} << 30, QD_FORMAT_ERROR},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(truncate(path.c_str(), c.size), 0) << c.what << ": a sparse file is needed";
+    const int before = OpenDescriptors();
+    EXPECT_EQ(QUOR_OpenQDImageFile(path.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr),
+              c.status)
+        << c.what;
+    if (c.status == 0) {
+      std::uint8_t last = 0;
+      EXPECT_EQ(Percents(last), (std::vector<int>{50, 100})) << c.what;
+      EXPECT_EQ(last, QD_END_OF_BLOCKS) << c.what;
+    }
+    QUOR_CloseQDImageFile();
+    EXPECT_EQ(OpenDescriptors(), before) << c.what << ": a descriptor stayed open";
   }
 }
 
