@@ -4,7 +4,7 @@
 // - a 16 MiB firmware release: every flash record read (open with its checksum, list, seek,
 //   read). The file's checksum is verified when it opens and each record's when it is read, so
 //   every byte is read and summed twice; the plain loop reads and sums the file twice too. Goal:
-//   within 1.5 times that loop.
+//   within 1.3 times that loop.
 // - a damaged 16 MiB release whose tree is nothing but empty nodes (two million of them): opened
 //   and listed, which refuses it. Goal: within 3 times a plain read, and a process that does it
 //   peaks at no more than twice the file in resident memory.
@@ -32,7 +32,7 @@ extern char** environ;
 namespace {
 
 constexpr std::size_t kFileSize = 16 << 20;
-constexpr double kRecordsTimeGoal = 1.5;
+constexpr double kRecordsTimeGoal = 1.3;
 constexpr double kTreeTimeGoal = 3.0;
 constexpr double kMemoryGoal = 2.0;
 constexpr char kOpenAndListOption[] = "--open-and-list";
