@@ -33,6 +33,18 @@ std::size_t read_full(int fd, bytes::Out dst) {
   return got;
 }
 
+std::size_t pread_full(int fd, std::uint64_t at, bytes::Out dst) {
+  std::size_t got = 0;
+  while (got < dst.size()) {
+    const ssize_t n =
+        ::pread(fd, dst.data() + got, dst.size() - got, static_cast<off_t>(at + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return got;
+}
+
 std::size_t write_full(int fd, bytes::In src) {
   std::size_t put = 0;
   while (put < src.size()) {

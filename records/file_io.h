@@ -36,6 +36,9 @@ class unique_fd {
 
 // Reads until dst is full, the file ends or a read fails; returns the bytes read.
 std::size_t read_full(int fd, bytes::Out dst);
+// Reads from offset at on until dst is full, the file ends or a read fails; returns the bytes
+// read. The file's own position stays where it was.
+std::size_t pread_full(int fd, std::uint64_t at, bytes::Out dst);
 // Writes src whole unless a write fails; returns the bytes written.
 std::size_t write_full(int fd, bytes::In src);
 // The size of the open file, or none when fstat fails.

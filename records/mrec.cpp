@@ -11,8 +11,7 @@
 
 std::uint32_t mrec_sum(const mrec& rec) { return rec.address + rec.length + be_word_sum(rec.data); }
 
-mrec mrec_from_wire(std::span<const std::uint8_t, MREC_SIZE> wire) {
-  mrec rec;
+void mrec_from_wire(std::span<const std::uint8_t, MREC_SIZE> wire, mrec& rec) {
   bytes::Reader in(wire);
   bytes::In data;
   // The span's extent is the record's size, so none of these reads can fail.
@@ -21,7 +20,6 @@ mrec mrec_from_wire(std::span<const std::uint8_t, MREC_SIZE> wire) {
   in.view(MREC_DATA_SIZE, data);
   in.u32(rec.checksum);
   std::copy(data.begin(), data.end(), rec.data.begin());
-  return rec;
 }
 
 mrec_wire mrec_to_wire(const mrec& rec) {

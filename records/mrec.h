@@ -24,7 +24,9 @@ static_assert(sizeof(mrec) == MREC_SIZE);
 // Address plus length plus the 256 data words, modulo 2^32: what checksum must hold.
 std::uint32_t mrec_sum(const mrec& rec);
 
-mrec mrec_from_wire(std::span<const std::uint8_t, MREC_SIZE> wire);
+// Fills rec from its wire form, every byte of it: the three words in host order, the data as
+// stored. Filled in place, since a record read from a release costs no more than its copy.
+void mrec_from_wire(std::span<const std::uint8_t, MREC_SIZE> wire, mrec& rec);
 mrec_wire mrec_to_wire(const mrec& rec);
 
 // Writes a record whose address is still absolute: the address becomes relative to base and the

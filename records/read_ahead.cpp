@@ -1,8 +1,6 @@
 // Read-ahead of flash-record streams.
 #include "read_ahead.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "file_io.h"
@@ -14,11 +12,7 @@ bytes::In RecordReadAhead::Fetch(int fd, std::uint64_t at, std::uint64_t stream_
       std::max<std::uint64_t>(MREC_SIZE, std::min<std::uint64_t>(BLOCK_SIZE, stream_left));
   block_.resize(wanted);
   block_at_ = at;
-  if (::lseek(fd, static_cast<off_t>(at), SEEK_SET) < 0) {
-    Clear();
-    return {};
-  }
-  block_.resize(fileio::read_full(fd, block_));
+  block_.resize(fileio::pread_full(fd, at, block_));
   return bytes::In(block_).first(std::min(block_.size(), MREC_SIZE));
 }
 

@@ -1,5 +1,5 @@
-// Reads a flash-record stream ahead in large blocks, so that each record costs a copy instead of
-// two system calls.
+// Reads a flash-record stream ahead in large blocks, each with one pread, so that each record
+// costs a copy instead of two system calls.
 #pragma once
 
 #include <cstdint>

@@ -152,6 +152,6 @@ int RMU_ReadFlashData(rmu_file& file, const component& comp, mrec& rec, int& per
   if (got.size() < MREC_SIZE) return RMU_SHORT_MREC;
   const std::uint64_t share = (consumed + MREC_SIZE) * 100 / entry.length;
   percent = static_cast<int>(std::min<std::uint64_t>(share, 100));
-  rec = mrec_from_wire(got.first<MREC_SIZE>());
+  mrec_from_wire(got.first<MREC_SIZE>(), rec);
   return mrec_sum(rec) == rec.checksum ? RMU_OK : RMU_MREC_CHECKSUM;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <span>
 
 inline constexpr std::uint8_t QD_NO_FILE = 192;
@@ -13,6 +14,11 @@ inline constexpr std::uint8_t QD_END_OF_BLOCKS = 196;
 inline constexpr std::uint8_t QD_READ_FAILED = 197;
 inline constexpr std::uint8_t QD_TOTAL_MISMATCH = 4;
 inline constexpr std::uint8_t QD_BOOT_SECTOR_STUB = 2;
+
+// The longest QD image file the reader opens (2 GiB less one byte): its block positions are
+// ints, so it cannot address a byte beyond. A longer file is refused with QD_FORMAT_ERROR before
+// its checksum is summed; no real image comes near it.
+inline constexpr std::int64_t QD_LARGEST_IMAGE_FILE = std::numeric_limits<int>::max();
 
 inline constexpr std::size_t QD_CODE_BLOCK_SIZE = 1036;
 inline constexpr int QD_LIST_TRIPLES = 5;

@@ -1,19 +1,20 @@
-// The QD image reader: one file at a time, module state. Every read names its offset (pread), so
-// no length taken from the file can move a read outside it unnoticed: a read that ends early is 197.
-#include <fcntl.h>
+// The QD image reader: one file at a time, module state. Every read names its offset, so no
+// length taken from the file can move a read outside it unnoticed: a read that ends early is 197.
+// All reads go through one window of the file (qd_read_buffer.h), and a file longer than the
+// reader's positions can address is refused before its checksum is summed.
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <vector>
 
 #include "byte_order.h"
 #include "file_io.h"
 #include "qd_image.h"
 #include "qd_image_reader.h"
+#include "qd_read_buffer.h"
+#include "word_sum.h"
 
 namespace {
 
@@ -29,19 +30,13 @@ struct qd_reader {
   std::uint32_t code_length = 0;
   off_t next_block = 0;
   std::uint32_t bytes_done = 0;
+  QdReadBuffer buffer;
 };
 qd_reader qd;
 
-// Reads exactly out.size() bytes at `at`, as many reads as it takes.
+// Reads exactly out.size() bytes at `at`.
 bool ReadAt(int fd, off_t at, std::span<std::uint8_t> out) {
-  std::size_t got = 0;
-  while (got < out.size()) {
-    const ssize_t n = pread(fd, out.data() + got, out.size() - got, at + static_cast<off_t>(got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    got += static_cast<std::size_t>(n);
-  }
-  return true;
+  return qd.buffer.Read(fd, static_cast<std::uint64_t>(at), out);
 }
 
 std::optional<std::uint32_t> Word32At(int fd, off_t at) {
@@ -51,15 +46,17 @@ std::optional<std::uint32_t> Word32At(int fd, off_t at) {
 }
 
 // Sum of the big-endian words from offset 20 to the end; a tail of 1 to 3 bytes is not summed.
+// Windows are a multiple of 4 bytes long, so no word straddles two of them.
 std::optional<std::uint32_t> SumFrom20(int fd, off_t file_size) {
-  std::vector<std::uint8_t> chunk(64 * 1024);
   std::uint32_t sum = 0;
   const off_t end = file_size - (file_size - 20) % 4;
   for (off_t at = 20; at < end;) {
-    const std::size_t n = static_cast<std::size_t>(std::min<off_t>(end - at, static_cast<off_t>(chunk.size())));
-    if (!ReadAt(fd, at, std::span(chunk).first(n))) return std::nullopt;
-    for (std::size_t i = 0; i < n; i += 4) sum += *bytes::get32(chunk, i);
-    at += static_cast<off_t>(n);
+    const std::size_t wanted = static_cast<std::size_t>(
+        std::min<off_t>(end - at, static_cast<off_t>(QdReadBuffer::WINDOW_SIZE)));
+    const bytes::In window = qd.buffer.Window(fd, static_cast<std::uint64_t>(at), wanted);
+    if (window.size() < wanted) return std::nullopt;
+    sum += be_word_sum(window);
+    at += static_cast<off_t>(wanted);
   }
   return sum;
 }
@@ -148,12 +145,16 @@ std::uint8_t OpenAndVerify(const char* path, const qd_outputs& outputs, int& fd)
   // after the stat would block the open itself.
   fd = fileio::open_regular_file(path).release();
   if (fd < 0) return QD_NOT_OPENABLE;
+  qd.buffer.Clear();
   std::array<std::uint8_t, 16> magic;
   if (!ReadAt(fd, 0, magic) || magic != kMagic) return QD_FORMAT_ERROR;
   const auto stored = Word32At(fd, 16);
   if (!stored) return QD_READ_FAILED;
   struct stat opened {};
   if (fstat(fd, &opened) != 0) return QD_READ_FAILED;
+  // Refused before the sum, which would read it all while the update holds the window, and
+  // before anything is erased on the device.
+  if (opened.st_size > QD_LARGEST_IMAGE_FILE) return QD_FORMAT_ERROR;
   const auto sum = SumFrom20(fd, opened.st_size);
   if (!sum) return QD_READ_FAILED;
   if (*sum != *stored) return QD_FORMAT_ERROR;
@@ -179,6 +180,7 @@ std::uint8_t QUOR_OpenQDImageFile(const char* path, qd_id83_record* id83, qd_id_
 int QUOR_CloseQDImageFile() {
   if (qd.fd >= 0) close(qd.fd);
   qd.fd = -1;
+  qd.buffer.Clear();
   return 0;
 }
 

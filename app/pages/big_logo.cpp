@@ -92,8 +92,10 @@ wxBitmap BuiltInBigLogo() {
   return wxBitmap(image);
 }
 
-// A file that is there but does not load (damaged, or no picture file at all) shows no picture.
+// A file that is there but does not load (damaged, or no picture file at all) shows no picture;
+// one that declares a picture too large to decode is treated as missing.
 wxBitmap BigLogo() {
-  if (CheckPictureFile(big_logo_file) == PictureFile::absent) return BuiltInBigLogo();
+  const PictureFile file = CheckPictureFile(big_logo_file);
+  if (file == PictureFile::absent || file == PictureFile::oversized) return BuiltInBigLogo();
   return LoadBmpPicture(big_logo_file, wxColour(128, 128, 128)).value_or(wxBitmap());
 }

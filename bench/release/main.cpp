@@ -1,43 +1,41 @@
-// Two 16 MiB release files against a plain read loop over the same file in this process (read
-// into a buffer until the end, doing only the arithmetic the reader cannot avoid), each timed in
-// the same run:
-// - a firmware release: every flash record read (open with its checksum, list, seek, read). The
-//   file's checksum is verified when it opens and each record's when it is read, so every byte is
-//   read and summed twice; the plain loop reads and sums the file twice too. Goal: within 1.5
-//   times that loop.
-// - a damaged file whose tree is nothing but empty nodes (two million of them): opened and
-//   listed, which refuses it. Goal: within 3 times a plain read, and a process that does it
+// The file readers against a plain read loop over the same file in this process (read into a
+// buffer until the end, doing only the arithmetic the reader cannot avoid), each pair timed in
+// turn in the same run:
+// - a 16 MiB firmware release: every flash record read (open with its checksum, list, seek,
+//   read). The file's checksum is verified when it opens and each record's when it is read, so
+//   every byte is read and summed twice; the plain loop reads and sums the file twice too. Goal:
+//   within 1.3 times that loop.
+// - a damaged 16 MiB release whose tree is nothing but empty nodes (two million of them): opened
+//   and listed, which refuses it. Goal: within 3 times a plain read, and a process that does it
 //   peaks at no more than twice the file in resident memory.
-#include <fcntl.h>
+// - a 16 MiB QD image file (qd_image_bench.cpp).
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
 
+#include "plain_read.h"
+#include "qd_image_bench.h"
 #include "release_builder.h"
 #include "rmu_file.h"
-#include "word_sum.h"
 #include "temp_file.h"
+#include "timing.h"
 
 extern char** environ;
 
 namespace {
 
 constexpr std::size_t kFileSize = 16 << 20;
-constexpr int kRounds = 15;
-constexpr double kRecordsTimeGoal = 1.5;
+constexpr double kRecordsTimeGoal = 1.3;
 constexpr double kTreeTimeGoal = 3.0;
 constexpr double kMemoryGoal = 2.0;
 constexpr char kOpenAndListOption[] = "--open-and-list";
-constexpr std::size_t kPlainReadBuffer = 64 * 1024;
 
 const component kMain{SW_COMP, 0, SW_COMP_302_MAIN, SW_COPT_MAIN_NONE, 2, 31, 0};
 
@@ -139,79 +137,28 @@ long PeakMemoryOfOpening(const char* self, const std::string& path) {
   return done && n > 0 ? std::atol(text) : -1;
 }
 
-// Every byte of the file read into one buffer, and its words summed when `summed`; whether the
-// read reached the end.
-bool ReadWholeFile(const char* path, bool summed) {
-  const int fd = open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  static std::array<std::uint8_t, kPlainReadBuffer> buffer;
-  static volatile std::uint32_t total;
-  ssize_t n = 0;
-  while ((n = read(fd, buffer.data(), buffer.size())) > 0)
-    if (summed) total = total + be_word_sum(bytes::In(buffer.data(), static_cast<std::size_t>(n)));
-  close(fd);
-  return n == 0;
-}
-
-// The file read `passes` times, summed each time when `summed`.
-bool ReadFile(const char* path, int passes, bool summed) {
-  for (int pass = 0; pass < passes; ++pass)
-    if (!ReadWholeFile(path, summed)) return false;
-  return true;
-}
-
-// The best of kRounds runs, in milliseconds; negative when a run fails.
-double BestMilliseconds(auto&& run) {
-  double best = 1e300;
-  for (int round = 0; round < kRounds; ++round) {
-    const auto start = std::chrono::steady_clock::now();
-    if (!run()) return -1;
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count());
-  }
-  return best;
-}
-
-const char* Verdict(bool met) { return met ? "met" : "NOT MET"; }
-
-// Prints the reader's time against the plain read's; whether the goal is met.
-bool ReportTime(const char* what, double reader, const char* path, int passes, bool summed,
-                double goal) {
-  const double plain = BestMilliseconds([&] { return ReadFile(path, passes, summed); });
-  if (reader < 0 || plain < 0) {
-    std::fprintf(stderr, "bench_release: a run failed (%s %.3f ms, plain read %.3f ms)\n", what,
-                 reader, plain);
-    return false;
-  }
-  const double ratio = reader / plain;
-  std::printf("%-38s %.3f ms\n", what, reader);
-  std::printf("plain read loop (64 KiB reads, %d pass%s%s): %.3f ms\n", passes,
-              passes == 1 ? "" : "es", summed ? ", summed" : "", plain);
-  std::printf("ratio reader / plain read: %.2f (goal: at most %.1f) %s\n", ratio, goal,
-              Verdict(ratio <= goal));
-  return ratio <= goal;
-}
-
 bool FirmwareRelease(const char*) {
   const release_fixture::Bytes bytes = SixteenMebibyteRelease();
   release_fixture::TempFile file(bytes);
+  const char* path = file.path().c_str();
   long records = 0;
-  const double reader =
-      BestMilliseconds([&] { return (records = ReadEveryRecord(file.path().c_str())) > 0; });
+  const BestTimes times = BestOfRunsInTurn([&] { return (records = ReadEveryRecord(path)) > 0; },
+                                           [&] { return PlainReads(path, 2, 0); });
   std::printf("release file: %zu bytes, %ld records\n", bytes.size(), records);
-  return ReportTime("reader (open, list, seek, read all):", reader, file.path().c_str(), 2, true,
-                    kRecordsTimeGoal);
+  return ReportRatio("reader (open, list, seek, read all):",
+                     "plain read loop (64 KiB, summed twice):", times, kRecordsTimeGoal);
 }
 
 bool EmptyNodeFile(const char* self) {
   const release_fixture::Bytes bytes = EmptyNodeTree();
   release_fixture::TempFile file(bytes);
+  const char* path = file.path().c_str();
   int status = 0;
-  const double reader =
-      BestMilliseconds([&] { return (status = OpenAndList(file.path().c_str())) >= 0; });
+  const BestTimes times = BestOfRunsInTurn([&] { return (status = OpenAndList(path)) >= 0; },
+                                           [&] { return PlainReads(path, 0, 1); });
   std::printf("\nempty-node tree: %zu bytes, listing gives status %d\n", bytes.size(), status);
-  const bool fast =
-      ReportTime("reader (open, list):", reader, file.path().c_str(), 1, false, kTreeTimeGoal);
+  const bool fast = ReportRatio("reader (open, list):", "plain read loop (64 KiB, once):", times,
+                                kTreeTimeGoal);
   const long idle = PeakMemoryOfOpening(self, "/dev/null");
   const long peak = PeakMemoryOfOpening(self, file.path());
   if (idle < 0 || peak < 0) {
@@ -237,5 +184,6 @@ int main(int argc, char** argv) {
   }
   const bool firmware = FirmwareRelease(argv[0]);
   const bool empty_nodes = EmptyNodeFile(argv[0]);
-  return firmware && empty_nodes ? 0 : 1;
+  const bool qd_image = QdImageFile();
+  return firmware && empty_nodes && qd_image ? 0 : 1;
 }

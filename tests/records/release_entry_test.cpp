@@ -97,7 +97,9 @@ mrec RecordValue(std::uint32_t address, std::uint32_t checksum) {
 TEST(ReleaseMrec, WireLayoutAndChecksum) {
   const Bytes wire = RecordWire(0x00010400, 0x00010800);
   const mrec rec = RecordValue(0x00010400, 0x00010800);
-  EXPECT_EQ(mrec_from_wire(std::span<const std::uint8_t, MREC_SIZE>(wire.data(), MREC_SIZE)), rec);
+  mrec read;
+  mrec_from_wire(std::span<const std::uint8_t, MREC_SIZE>(wire.data(), MREC_SIZE), read);
+  EXPECT_EQ(read, rec);
   const mrec_wire encoded = mrec_to_wire(rec);
   EXPECT_EQ(Bytes(encoded.begin(), encoded.end()), wire);
   // 0x10400 + 0x400 + 1 + 0xFFFFFFFF, modulo 2^32.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -201,6 +202,96 @@ TEST_F(QdImage, CodeLongerThanTheFileEndsInReadFailure) {
   EXPECT_EQ(percent, 20);
   EXPECT_EQ(QUOR_ReadQDImageCodeBlock(block, &percent), QD_READ_FAILED);
   EXPECT_EQ(qd_read_closing_total(), std::nullopt);
+}
+
+// A file cut after any byte: the first read that the cut leaves unfilled decides the status, as
+// the layout gives it (reads are buffered, and still fail at exactly that read).
+TEST_F(QdImage, AFileCutAfterAnyByteFailsAtTheFirstReadItCannotFill) {
+  Image image;
+  image.entries = {{12, 3, 0, 83, 1, 2, 3}, {12, 2, 1, 5, 4, 5, 6}, {12, 3, 2, 21, 7, 8, 9}};
+  image.section1 = std::vector<std::uint8_t>(5, 0x11);
+  image.section2 = std::vector<std::uint8_t>(3, 0x22);
+  image.boot_block = std::vector<std::uint8_t>(7, 0x33);
+  image.code_blocks = 3;
+  // The end of each read the open makes, in order, and its status when the file ends before it.
+  std::vector<std::pair<std::size_t, std::uint8_t>> reads = {
+      {16, QD_FORMAT_ERROR}, {20, QD_READ_FAILED}, {24, QD_READ_FAILED}};
+  std::size_t at = 24;
+  for (const Entry& e : image.entries) {
+    reads.push_back({at + 1, QD_READ_FAILED});  // length byte
+    reads.push_back({at + 2, QD_READ_FAILED});  // kind byte
+    if (e.kind == 3) reads.push_back({at + 12, QD_READ_FAILED});
+    at += 12;
+  }
+  for (const auto* skipped : {&image.section1, &image.section2, &image.boot_block}) {
+    reads.push_back({at + 4, QD_READ_FAILED});
+    at += 4 + skipped->size();
+  }
+  reads.push_back({at + 4, QD_READ_FAILED});  // code length
+  const std::size_t first_block = at + 4;
+  const std::size_t whole = qdfixture::Build(image).size();
+
+  for (std::size_t cut = 1; cut <= whole; ++cut) {
+    image.truncate_to = cut;
+    std::uint8_t expected = 0;
+    for (const auto& [end, status] : reads)
+      if (cut < end) {
+        expected = status;
+        break;
+      }
+    // A file of its own each time, since rewriting one file makes the file system flush it; its
+    // name goes at once, the open file stays readable.
+    const std::string path = Write(image, "cut-" + std::to_string(cut) + ".qd");
+    ASSERT_EQ(QUOR_OpenQDImageFile(path.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr),
+              expected)
+        << "cut after " << cut << " bytes";
+    fs::remove(path);
+    if (expected != 0) continue;
+    const std::size_t blocks = std::min<std::size_t>(3, (cut - first_block) / QD_CODE_BLOCK_SIZE);
+    std::uint8_t last = 0;
+    EXPECT_EQ(Percents(last).size(), blocks) << "cut after " << cut << " bytes";
+    EXPECT_EQ(last, blocks < 3 ? QD_READ_FAILED : QD_END_OF_BLOCKS) << "cut after " << cut;
+    const bool total_there = cut >= first_block + 3 * QD_CODE_BLOCK_SIZE + 4;
+    if (blocks == 3) {
+      EXPECT_EQ(qd_read_closing_total().has_value(), total_there) << "cut after " << cut;
+    }
+  }
+}
+
+// The reader's block positions are ints, so a file longer than they can address is refused by
+// its size before its checksum is summed, and so before anything is erased on a device. Zeros
+// appended to a valid image keep its checksum: summed to the end, these files would open.
+TEST_F(QdImage, AFileLongerThanTheReaderCanAddressIsRefusedBeforeItIsSummed) {
+  Image image;
+  image.code_blocks = 2;
+  const std::string path = Write(image);
+  const off_t written = static_cast<off_t>(fs::file_size(path));
+  ASSERT_EQ((written - 20) % 4, 0) << "appended zeros would complete a word of the tail";
+  const struct {
+    const char* what;
+    off_t size;
+    std::uint8_t status;
+  } cases[] = {
+      {"a mebibyte of zeros appended", written + (off_t{1} << 20), 0},
+      {"one byte past the bound", off_t{QD_LARGEST_IMAGE_FILE} + 1, QD_FORMAT_ERROR},
+      {"8 GiB", off_t{8} << 30, QD_FORMAT_ERROR},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(truncate(path.c_str(), c.size), 0) << c.what << ": a sparse file is needed";
+    const int before = OpenDescriptors();
+    EXPECT_EQ(QUOR_OpenQDImageFile(path.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr),
+              c.status)
+        << c.what;
+    if (c.status == 0) {
+      std::uint8_t last = 0;
+      EXPECT_EQ(Percents(last), (std::vector<int>{50, 100})) << c.what;
+      EXPECT_EQ(last, QD_END_OF_BLOCKS) << c.what;
+    }
+    QUOR_CloseQDImageFile();
+    EXPECT_EQ(OpenDescriptors(), before) << c.what << ": a descriptor stayed open";
+  }
 }
 
 TEST_F(QdImage, SecondOpenClosesTheFirst) {

@@ -2,6 +2,7 @@
 // hardware-component query and reports a firmware major version above 0: the image erased,
 // flashed block by block and finalized, the restart, and every failure with its log text.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "firmware_fixture.h"
 
@@ -129,8 +130,8 @@ TEST_F(FirmwareUpdateTest, AnImageThatCannotBeErasedOrReadStopsTheUpdate) {
   EXPECT_TRUE(Requests(kResetCommand).empty());
 }
 
-// A file that is not a QD image, named pipes and directories among them: the error and the path,
-// at once, and the device's image is not erased.
+// A file that is not a QD image, named pipes and directories among them, or one longer than the
+// reader can address: the error and the path, at once, and the device's image is not erased.
 TEST_F(FirmwareUpdateTest, AnImageFileThatDoesNotOpenLogsThePathAndErasesNothing) {
   ListDevices({QdDevice("10.0.0.5")});
   QuorvelConfigFrame* window = OpenWindow();
@@ -142,6 +143,8 @@ TEST_F(FirmwareUpdateTest, AnImageFileThatDoesNotOpenLogsThePathAndErasesNothing
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const std::string directory = (peer_->directory() / "folder.qd").string();
   ASSERT_TRUE(std::filesystem::create_directory(directory));
+  const std::string too_long = WriteFile("long.qd", qdfixture::Build(ThreeBlocks()));
+  ASSERT_EQ(::truncate(too_long.c_str(), off_t{8} << 30), 0);  // sparse
   const std::string paths[] = {
       release_fixture::MissingPath(),
       WriteFile("wrong.qd", qdfixture::Build(wrong_magic)),
@@ -149,6 +152,7 @@ TEST_F(FirmwareUpdateTest, AnImageFileThatDoesNotOpenLogsThePathAndErasesNothing
       pipe,
       directory,
       "/dev/zero",
+      too_long,
   };
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
