@@ -1,9 +1,10 @@
 // Firmware updates of 1,000 and of 16,384 records (a 16 MiB component) through a configuration
 // window, as its "Update Firmware" runs them: the release file read and checked, the log window
-// shown with its progress line after every record, the pending events dispatched after each,
-// and the restart. Against the API-level upload of the same records (announcement, records,
-// total) in the same run, each side the median of five rounds. Goal: the window's update
-// takes at most 1.2 times as long at both sizes.
+// shown with its progress line whenever the line changes, the pending events dispatched after
+// each line written (and between two every 20 ms), and the restart. Against the API-level
+// upload of the same records (announcement, records, total) in the same run, the two sides
+// alternating over five rounds, the median of each. Goal: the window's update takes at most
+// 1.15 times as long at 1,000 records and 1.08 times at 16,384.
 //
 //   scripts/with-xvfb --testnet 600 -- build/.../bench/firmware/bench_firmware
 #include <algorithm>
@@ -32,11 +33,15 @@ namespace {
 
 namespace rf = release_fixture;
 
-constexpr int kSizes[] = {1000, 16384};
+// Each size with its goal: the most the window's update may take, as a multiple of the upload.
+struct Size {
+  int records;
+  double goal;
+};
+constexpr Size kSizes[] = {{1000, 1.15}, {16384, 1.08}};
 // The machine may be busy with other work: each size is measured this many times, alternating,
 // and the median of each side counts.
 constexpr int kRounds = 5;
-constexpr double kGoalRatio = 1.2;
 constexpr char kFinished[] = "Restarting unit...\t\t\tSUCCESS\n";
 
 // The list window that a configuration window reaches; the update asks nothing of it.
@@ -106,7 +111,7 @@ int Measure() {
   }
 
   bool met = true;
-  for (const int size : kSizes) {
+  for (const auto& [size, goal] : kSizes) {
     const std::vector<mrec> records = bench::BenchRecords(size);
     std::vector<mrec_wire> wires;
     std::uint32_t total = 0;
@@ -130,14 +135,15 @@ int Measure() {
     }
     const double api = Median(apis), through_window = Median(windows);
     const double ratio = through_window / api;
-    met = met && ratio <= kGoalRatio;
+    met = met && ratio <= goal;
     std::printf("%5d records: window %7.3f s (%5.1f us a record), API %7.3f s (%5.1f us a "
-                "record), ratio %.2f\n",
-                size, through_window, through_window / size * 1e6, api, api / size * 1e6, ratio);
+                "record), ratio %.2f (goal %.2f)\n",
+                size, through_window, through_window / size * 1e6, api, api / size * 1e6, ratio,
+                goal);
   }
-  std::printf("goal: the window's update at most %.1f times the API-level upload at both sizes: "
-              "%s\n",
-              kGoalRatio, met ? "met" : "NOT MET");
+  std::printf("goal: the window's update at most its goal times the API-level upload at each "
+              "size: %s\n",
+              met ? "met" : "NOT MET");
   window->Destroy();
   QUOR_CloseCommunication();
   return met ? 0 : 1;
