@@ -3,7 +3,8 @@
 // shown with its progress line whenever the line changes, the pending events dispatched after
 // each line written (and between two every 20 ms), and the restart. Against the API-level
 // upload of the same records (announcement, records, total) in the same run, the two sides
-// alternating over five rounds, the median of each. Goal: the window's update takes at most
+// alternating over five rounds, the median of each. The display is marked as a window manager
+// marks it, as on a desktop (window_manager_mark.h). Goal: the window's update takes at most
 // 1.15 times as long at 1,000 records and 1.08 times at 16,384.
 //
 //   scripts/with-xvfb --testnet 600 -- build/.../bench/firmware/bench_firmware
@@ -28,6 +29,7 @@
 #include "temp_file.h"
 #include "unit_list_window.h"
 #include "unit_row_indexes.h"
+#include "window_manager_mark.h"
 
 namespace {
 
@@ -93,6 +95,12 @@ double TimeWindowUpdate(QuorvelConfigFrame& window, const std::string& path) {
 }
 
 int Measure() {
+  // As on a desktop: without it GTK would ask the display at every frame it draws whether a
+  // window manager has come, a round trip that the progress lines' frames would pay.
+  const bench::WindowManagerMark window_manager;
+  std::printf("display: %s\n", window_manager.made()
+                                   ? "marked as a window manager marks it, for this run"
+                                   : "not marked (a window manager runs, or it did not open)");
   // The device is back at once after the restart that ends each update.
   nlohmann::json devices = {{"devices", {{{"rmp_address", "10.0.0.2"}, {"restart_down_ms", 0}}}}};
   const testsupport::PeerProcess peer(devices, {.journal = false});
