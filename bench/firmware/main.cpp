@@ -3,9 +3,10 @@
 // shown with its progress line whenever the line changes, the pending events dispatched after
 // each line written (and between two every 20 ms), and the restart. Against the API-level
 // upload of the same records (announcement, records, total) in the same run, the two sides
-// alternating over five rounds, the median of each. The display is marked as a window manager
-// marks it, as on a desktop (window_manager_mark.h). Goal: the window's update takes at most
-// 1.15 times as long at 1,000 records and 1.08 times at 16,384.
+// alternating, each going first in turn, over 11 rounds at 1,000 records and 5 at 16,384, the
+// median of each. The display is marked as a window manager marks it, as on a desktop
+// (window_manager_mark.h). Goal: the window's update takes at most 1.15 times as long at 1,000
+// records and 1.08 times at 16,384.
 //
 //   scripts/with-xvfb --testnet 600 -- build/.../bench/firmware/bench_firmware
 #include <algorithm>
@@ -35,15 +36,16 @@ namespace {
 
 namespace rf = release_fixture;
 
-// Each size with its goal: the most the window's update may take, as a multiple of the upload.
+// Each size with its goal (the most the window's update may take, as a multiple of the upload)
+// and its rounds. The machine may be busy with other work: the two sides alternate, each going
+// first in turn, and the median of each side counts; the small size, quick to measure and the
+// more easily disturbed, takes more rounds.
 struct Size {
   int records;
   double goal;
+  int rounds;
 };
-constexpr Size kSizes[] = {{1000, 1.15}, {16384, 1.08}};
-// The machine may be busy with other work: each size is measured this many times, alternating,
-// and the median of each side counts.
-constexpr int kRounds = 5;
+constexpr Size kSizes[] = {{1000, 1.15, 11}, {16384, 1.08, 5}};
 constexpr char kFinished[] = "Restarting unit...\t\t\tSUCCESS\n";
 
 // The list window that a configuration window reaches; the update asks nothing of it.
@@ -119,7 +121,7 @@ int Measure() {
   }
 
   bool met = true;
-  for (const auto& [size, goal] : kSizes) {
+  for (const auto& [size, goal, rounds] : kSizes) {
     const std::vector<mrec> records = bench::BenchRecords(size);
     std::vector<mrec_wire> wires;
     std::uint32_t total = 0;
@@ -128,26 +130,38 @@ int Measure() {
       total += rec.checksum;
     }
     const rf::TempFile file(ReleaseOf(records));
-    std::vector<double> apis, windows;
-    for (int round = 0; round < kRounds; ++round) {
+    // The device would count the window's records on from the API's: a restart after them
+    // begins a new update, as the window's own restart does after it.
+    const auto api_side = [&] {
       const bool settled = Settle();
-      apis.push_back(bench::TimeApiUpload(wires, total));
-      // The device would count the window's records on from these: a restart begins a new
-      // update.
+      const double seconds = bench::TimeApiUpload(wires, total);
       QUOR_ResetQuor(0, "");
-      windows.push_back(Settle() && settled ? TimeWindowUpdate(*window, file.path()) : -1);
+      return settled ? seconds : -1;
+    };
+    const auto window_side = [&] { return Settle() ? TimeWindowUpdate(*window, file.path()) : -1; };
+    std::vector<double> apis, windows, ratios;
+    for (int round = 0; round < rounds; ++round) {
+      if (round % 2 == 0) {
+        apis.push_back(api_side());
+        windows.push_back(window_side());
+      } else {
+        windows.push_back(window_side());
+        apis.push_back(api_side());
+      }
       if (apis.back() < 0 || windows.back() < 0) {
         std::fprintf(stderr, "an upload of %d records failed\n", size);
         return 1;
       }
+      ratios.push_back(windows.back() / apis.back());
     }
     const double api = Median(apis), through_window = Median(windows);
     const double ratio = through_window / api;
     met = met && ratio <= goal;
+    const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
     std::printf("%5d records: window %7.3f s (%5.1f us a record), API %7.3f s (%5.1f us a "
-                "record), ratio %.2f (goal %.2f)\n",
+                "record), ratio %.2f (goal %.2f; %d rounds, each round's ratio %.2f-%.2f)\n",
                 size, through_window, through_window / size * 1e6, api, api / size * 1e6, ratio,
-                goal);
+                goal, rounds, *lowest, *highest);
   }
   std::printf("goal: the window's update at most its goal times the API-level upload at each "
               "size: %s\n",
