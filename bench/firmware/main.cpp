@@ -77,6 +77,31 @@ bool Settle() {
   return false;
 }
 
+// The seconds of the device requests that a window's update makes beyond the upload, made
+// through the API as the update makes them: before the upload the query that chooses the way
+// and the four of the device's components, after it the restart. Negative when one failed.
+class OtherRequests {
+ public:
+  double Before() {
+    const auto start = std::chrono::steady_clock::now();
+    component comp;
+    for (const std::uint8_t selector : {72, 72, 84, 96, 108})
+      if (QUOR_GetComponent(0, "", comp, selector) != 0) return -1;
+    return seconds_ = Since(start);
+  }
+  double After() {
+    const auto start = std::chrono::steady_clock::now();
+    if (QUOR_ResetQuor(0, "") != 0) return -1;
+    return seconds_ + Since(start);
+  }
+
+ private:
+  static double Since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  double seconds_ = 0;
+};
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -132,11 +157,14 @@ int Measure() {
     const rf::TempFile file(ReleaseOf(records));
     // The device would count the window's records on from the API's: a restart after them
     // begins a new update, as the window's own restart does after it.
+    std::vector<double> others;
     const auto api_side = [&] {
       const bool settled = Settle();
+      OtherRequests other;
+      const bool before = other.Before() >= 0;
       const double seconds = bench::TimeApiUpload(wires, total);
-      QUOR_ResetQuor(0, "");
-      return settled ? seconds : -1;
+      others.push_back(other.After());
+      return settled && before && others.back() >= 0 ? seconds : -1;
     };
     const auto window_side = [&] { return Settle() ? TimeWindowUpdate(*window, file.path()) : -1; };
     std::vector<double> apis, windows, ratios;
@@ -162,6 +190,11 @@ int Measure() {
                 "record), ratio %.2f (goal %.2f; %d rounds, each round's ratio %.2f-%.2f)\n",
                 size, through_window, through_window / size * 1e6, api, api / size * 1e6, ratio,
                 goal, rounds, *lowest, *highest);
+    // Not judged: the ratio against the API making every device request that the update makes.
+    const double other = Median(others);
+    std::printf("       the update's other device requests through the API %5.2f ms; against "
+                "the upload and them, ratio %.2f\n",
+                other * 1e3, through_window / (api + other));
   }
   std::printf("goal: the window's update at most its goal times the API-level upload at each "
               "size: %s\n",
