@@ -16,7 +16,7 @@ namespace rf = release_fixture;
 using nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t kRecordSize = 1036;
+constexpr std::size_t kCodeBlockSize = 1036;
 
 // What the log and its field read at the end of one pass of the event processing.
 struct Seen {
@@ -24,8 +24,8 @@ struct Seen {
   std::string display;
 };
 
-// The update started from the window's menu, each pass's log noted; the passes are counted and
-// the time the update took measured.
+// An update run as an event handler, as the window's menu runs it: the log at the end of each pass
+// and the time the update took.
 struct Watched {
   std::vector<Seen> passes;
   Clock::duration took{};
@@ -39,7 +39,8 @@ rf::Release OneComponentOf(int records) {
   return Offering({entry});
 }
 
-std::string Percent2(int percent) {
+// A percent as "%2d" writes it.
+std::string TwoPlaces(int percent) {
   char text[8];
   std::snprintf(text, sizeof text, "%2d", percent);
   return text;
@@ -60,7 +61,7 @@ std::vector<std::string> EveryRecordsPasses(int records) {
                                      sending,
                                      loading};
   for (int k = 1; k <= records; ++k)
-    passes.push_back(loading + "Percent Loaded : " + Percent2(k * 100 / records));
+    passes.push_back(loading + "Percent Loaded : " + TwoPlaces(k * 100 / records));
   const std::string finalizing = passes.back() + "\nFinalizing component transfer...";
   const std::string restarting = finalizing + "\t\t\tSUCCESS\nRestarting unit...";
   for (const std::string& end : {finalizing, finalizing + "\t\t\tSUCCESS\n", restarting,
@@ -74,7 +75,8 @@ std::vector<std::string> EveryRecordsPasses(int records) {
 std::vector<std::string> EveryBlocksPasses(int blocks) {
   std::vector<std::string> passes;
   for (int k = 1; k <= blocks; ++k) {
-    const double share = static_cast<double>(k * kRecordSize) / (blocks * kRecordSize) * 100.0;
+    const double share =
+        static_cast<double>(k * kCodeBlockSize) / (blocks * kCodeBlockSize) * 100.0;
     passes.push_back(std::to_string(static_cast<int>(share)) + " percent loaded\r");
   }
   return passes;
