@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-// A large component's records share each percent by the hundred, and a progress line that reads
+// A large component's records share each percent by tens or hundreds, and a progress line that reads
 // as the log already shows it changes nothing on the screen: such a line is not written, and
 // costs no pass of the toolkit's events either. Events are processed after every line written
 // and, between two, once kEventInterval has passed since they were last processed, so that the
