@@ -1,6 +1,7 @@
 // The firmware update's texts with values.
 #include "firmware_texts.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -27,6 +28,12 @@ std::string Formatted(const char* format, int value) {
 }  // namespace
 
 std::string RecordPercentText(int percent) { return Formatted("%2d", percent); }
+
+std::string RecordProgressLine(const std::string& line, int percent) {
+  const std::size_t kept =
+      line.size() - std::min(line.size(), static_cast<std::size_t>(kRecordPercentPlaces));
+  return line.substr(0, kept) + RecordPercentText(percent);
+}
 
 std::string BlockPercentText(int percent) { return Formatted("%d percent loaded\r", percent); }
 

@@ -2,6 +2,7 @@
 // blocks written one by one, the image finalized with their total, then the restart.
 #include <array>
 #include <cstdio>
+#include <string>
 
 #include "config_frame.h"
 #include "device_commands.h"
@@ -50,6 +51,7 @@ bool QuorvelConfigFrame::FlashQDImage() {
     return false;
   }
   std::array<std::uint8_t, QD_CODE_BLOCK_SIZE> block;
+  PacedProgress progress;
   int percent = 0;
   for (;;) {
     const std::uint8_t read = QUOR_ReadQDImageCodeBlock(block, &percent);
@@ -69,7 +71,7 @@ bool QuorvelConfigFrame::FlashQDImage() {
       log.SetLog(QdWriteFailureText(written), true);
       return false;
     }
-    log.SetLog(BlockPercentText(percent), true);
-    DispatchPendingEvents();
+    const std::string line = BlockPercentText(percent);
+    progress.Step(line, [&] { log.SetLog(line, true); });
   }
 }

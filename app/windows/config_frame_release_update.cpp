@@ -50,10 +50,6 @@ const char finalizing[] = "\nFinalizing component transfer...";
 const char finish_failed[] = "QUOR_FinishComponentUpload returned with error";
 const char restarting[] = "Restarting unit...";
 
-// The progress line ends in the percent of the latest record; its first form is three blanks,
-// of which the first percent takes the place of the last two.
-constexpr int kPercentPlaces = 2;
-
 // Lines that the log shows only once the last of them is in.
 void AppendShowingLast(LogViewer& log, std::span<const char* const> lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) log.AppendText(lines[i], i + 1 == lines.size());
@@ -161,6 +157,7 @@ bool QuorvelConfigFrame::SendComponent(rmu_file& file, const component& comp, in
 // runs past the end of the file ends in a short record, never in a finished component.
 bool QuorvelConfigFrame::SendRecords(rmu_file& file, const component& comp, std::uint32_t& total) {
   LogViewer& log = *log_window_;
+  PacedProgress progress(percent_loaded);
   mrec record;
   int percent = 0;
   int read;
@@ -174,9 +171,11 @@ bool QuorvelConfigFrame::SendRecords(rmu_file& file, const component& comp, std:
       DispatchPendingEvents();
       return false;
     }
-    log.Backspace(kPercentPlaces);
-    log.AppendText(RecordPercentText(percent), true);
-    DispatchPendingEvents();
+    // The line ends in the percent of the latest record.
+    progress.Step(RecordProgressLine(progress.Line(), percent), [&] {
+      log.Backspace(kRecordPercentPlaces);
+      log.AppendText(RecordPercentText(percent), true);
+    });
     total += record.checksum;
   }
   if (read != RMU_END_OF_COMP) {

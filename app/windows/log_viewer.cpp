@@ -64,6 +64,11 @@ LogViewer::LogViewer(UnitWindow& window)
   // The only child, so the frame gives it the whole client area.
   text_ = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                          wxTE_MULTILINE | wxTE_READONLY);
+  // The field covers the frame's own background, which is drawn as the theme draws it: without
+  // the erase step that no handler of this frame takes, for which the toolkit would build a
+  // drawing context at every frame it draws, many a second while a firmware update's progress
+  // line changes.
+  SetBackgroundStyle(wxBG_STYLE_SYSTEM);
   SetTitleSuffix(kOpenedTitle);
   SetLog("Welcome to the Message Log.\n", false);
   SetText(log_, false);

@@ -1,6 +1,32 @@
-// Letting the toolkit handle what is pending in the middle of a long operation.
+// Letting the toolkit handle what is pending in the middle of a long operation, and a firmware
+// update's progress lines paced with it.
 #pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "progress_pacing.h"
 
 // While the application reports pending events, dispatches the next one: every handler of every
 // window may run meanwhile.
 void DispatchPendingEvents();
+
+// The progress line of one component or QD image, written and followed by the pending events as
+// ProgressPacing rules: the log shows after every step what it would with every line written.
+class PacedProgress {
+ public:
+  // `line` is the line as the log shows it before the first step; a QD image's lines replace
+  // the whole log, whose last line nothing needs.
+  explicit PacedProgress(std::string line = {}) : pacing_(std::move(line)) {}
+
+  // The step of one record or block whose line reads `line`: `write` puts it into the log only
+  // when that changes what the log shows, the events are dispatched after it, and without it
+  // when they are due.
+  void Step(std::string line, const std::function<void()>& write);
+  // The line as the log shows it.
+  const std::string& Line() const { return pacing_.Line(); }
+
+ private:
+  ProgressPacing pacing_;
+};

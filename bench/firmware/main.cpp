@@ -1,9 +1,12 @@
 // Firmware updates of 1,000 and of 16,384 records (a 16 MiB component) through a configuration
 // window, as its "Update Firmware" runs them: the release file read and checked, the log window
-// shown with its progress line after every record, the pending events dispatched after each,
-// and the restart. Against the API-level upload of the same records (announcement, records,
-// total) in the same run, each side the median of five rounds. Goal: the window's update
-// takes at most 1.2 times as long at both sizes.
+// shown with its progress line whenever the line changes, the pending events dispatched after
+// each line written (and between two every 20 ms), and the restart. Against the API-level
+// upload of the same records (announcement, records, total) in the same run, the two sides
+// alternating, each going first in turn, over 11 rounds at 1,000 records and 5 at 16,384, the
+// median of each. The display is marked as a window manager marks it, as on a desktop
+// (window_manager_mark.h). Goal: the window's update takes at most 1.15 times as long at 1,000
+// records and 1.08 times at 16,384.
 //
 //   scripts/with-xvfb --testnet 600 -- build/.../bench/firmware/bench_firmware
 #include <algorithm>
@@ -27,16 +30,22 @@
 #include "temp_file.h"
 #include "unit_list_window.h"
 #include "unit_row_indexes.h"
+#include "window_manager_mark.h"
 
 namespace {
 
 namespace rf = release_fixture;
 
-constexpr int kSizes[] = {1000, 16384};
-// The machine may be busy with other work: each size is measured this many times, alternating,
-// and the median of each side counts.
-constexpr int kRounds = 5;
-constexpr double kGoalRatio = 1.2;
+// Each size with its goal (the most the window's update may take, as a multiple of the upload)
+// and its rounds. The machine may be busy with other work: the two sides alternate, each going
+// first in turn, and the median of each side counts; the small size, quick to measure and the
+// more easily disturbed, takes more rounds.
+struct Size {
+  int records;
+  double goal;
+  int rounds;
+};
+constexpr Size kSizes[] = {{1000, 1.15, 11}, {16384, 1.08, 5}};
 constexpr char kFinished[] = "Restarting unit...\t\t\tSUCCESS\n";
 
 // The list window that a configuration window reaches; the update asks nothing of it.
@@ -68,6 +77,31 @@ bool Settle() {
   return false;
 }
 
+// The seconds of the device requests that a window's update makes beyond the upload, made
+// through the API as the update makes them: before the upload the query that chooses the way
+// and the four of the device's components, after it the restart. Negative when one failed.
+class OtherRequests {
+ public:
+  double Before() {
+    const auto start = std::chrono::steady_clock::now();
+    component comp;
+    for (const std::uint8_t selector : {72, 72, 84, 96, 108})
+      if (QUOR_GetComponent(0, "", comp, selector) != 0) return -1;
+    return seconds_ = Since(start);
+  }
+  double After() {
+    const auto start = std::chrono::steady_clock::now();
+    if (QUOR_ResetQuor(0, "") != 0) return -1;
+    return seconds_ + Since(start);
+  }
+
+ private:
+  static double Since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  double seconds_ = 0;
+};
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -88,6 +122,12 @@ double TimeWindowUpdate(QuorvelConfigFrame& window, const std::string& path) {
 }
 
 int Measure() {
+  // As on a desktop: without it GTK would ask the display at every frame it draws whether a
+  // window manager has come, a round trip that the progress lines' frames would pay.
+  const bench::WindowManagerMark window_manager;
+  std::printf("display: %s\n", window_manager.made()
+                                   ? "marked as a window manager marks it, for this run"
+                                   : "not marked (a window manager runs, or it did not open)");
   // The device is back at once after the restart that ends each update.
   nlohmann::json devices = {{"devices", {{{"rmp_address", "10.0.0.2"}, {"restart_down_ms", 0}}}}};
   const testsupport::PeerProcess peer(devices, {.journal = false});
@@ -106,7 +146,7 @@ int Measure() {
   }
 
   bool met = true;
-  for (const int size : kSizes) {
+  for (const auto& [size, goal, rounds] : kSizes) {
     const std::vector<mrec> records = bench::BenchRecords(size);
     std::vector<mrec_wire> wires;
     std::uint32_t total = 0;
@@ -115,29 +155,50 @@ int Measure() {
       total += rec.checksum;
     }
     const rf::TempFile file(ReleaseOf(records));
-    std::vector<double> apis, windows;
-    for (int round = 0; round < kRounds; ++round) {
+    // The device would count the window's records on from the API's: a restart after them
+    // begins a new update, as the window's own restart does after it.
+    std::vector<double> others;
+    const auto api_side = [&] {
       const bool settled = Settle();
-      apis.push_back(bench::TimeApiUpload(wires, total));
-      // The device would count the window's records on from these: a restart begins a new
-      // update.
-      QUOR_ResetQuor(0, "");
-      windows.push_back(Settle() && settled ? TimeWindowUpdate(*window, file.path()) : -1);
+      OtherRequests other;
+      const bool before = other.Before() >= 0;
+      const double seconds = bench::TimeApiUpload(wires, total);
+      others.push_back(other.After());
+      return settled && before && others.back() >= 0 ? seconds : -1;
+    };
+    const auto window_side = [&] { return Settle() ? TimeWindowUpdate(*window, file.path()) : -1; };
+    std::vector<double> apis, windows, ratios;
+    for (int round = 0; round < rounds; ++round) {
+      if (round % 2 == 0) {
+        apis.push_back(api_side());
+        windows.push_back(window_side());
+      } else {
+        windows.push_back(window_side());
+        apis.push_back(api_side());
+      }
       if (apis.back() < 0 || windows.back() < 0) {
         std::fprintf(stderr, "an upload of %d records failed\n", size);
         return 1;
       }
+      ratios.push_back(windows.back() / apis.back());
     }
     const double api = Median(apis), through_window = Median(windows);
     const double ratio = through_window / api;
-    met = met && ratio <= kGoalRatio;
+    met = met && ratio <= goal;
+    const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
     std::printf("%5d records: window %7.3f s (%5.1f us a record), API %7.3f s (%5.1f us a "
-                "record), ratio %.2f\n",
-                size, through_window, through_window / size * 1e6, api, api / size * 1e6, ratio);
+                "record), ratio %.2f (goal %.2f; %d rounds, each round's ratio %.2f-%.2f)\n",
+                size, through_window, through_window / size * 1e6, api, api / size * 1e6, ratio,
+                goal, rounds, *lowest, *highest);
+    // Not judged: the ratio against the API making every device request that the update makes.
+    const double other = Median(others);
+    std::printf("       the update's other device requests through the API %5.2f ms; against "
+                "the upload and them, ratio %.2f\n",
+                other * 1e3, through_window / (api + other));
   }
-  std::printf("goal: the window's update at most %.1f times the API-level upload at both sizes: "
-              "%s\n",
-              kGoalRatio, met ? "met" : "NOT MET");
+  std::printf("goal: the window's update at most its goal times the API-level upload at each "
+              "size: %s\n",
+              met ? "met" : "NOT MET");
   window->Destroy();
   QUOR_CloseCommunication();
   return met ? 0 : 1;

@@ -26,8 +26,11 @@
 namespace guitest {
 namespace {
 
+EventPassWatch* pass_watch = nullptr;
+
 // The product's application class with a start-up that does nothing: each test builds what it
-// needs, and the tests that check start-up call QuorvelApp::OnInit themselves.
+// needs, and the tests that check start-up call QuorvelApp::OnInit themselves. Its answer that
+// nothing is pending ends a pass that an EventPassWatch counts.
 class GuiTestApp : public QuorvelApp {
  public:
   bool OnInit() override { return true; }
@@ -39,6 +42,11 @@ class GuiTestApp : public QuorvelApp {
     } catch (const UnexpectedDialog&) {
       return true;
     }
+  }
+  bool Pending() override {
+    const bool pending = QuorvelApp::Pending();
+    if (!pending && pass_watch) pass_watch->PassEnded();
+    return pending;
   }
 };
 
@@ -133,6 +141,19 @@ class CleanSlateBetweenTests : public testing::EmptyTestEventListener {
 };
 
 }  // namespace
+
+EventPassWatch::EventPassWatch(std::function<void()> at_each_pass)
+    : at_each_pass_(std::move(at_each_pass)) {
+  EXPECT_EQ(pass_watch, nullptr) << "an event pass watch is watching already";
+  pass_watch = this;
+}
+
+EventPassWatch::~EventPassWatch() { pass_watch = nullptr; }
+
+void EventPassWatch::PassEnded() {
+  ++passes_;
+  if (at_each_pass_) at_each_pass_();
+}
 
 void ProcessPendingEvents() {
   for (int round = 0; round < 3; ++round) {

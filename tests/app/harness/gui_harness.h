@@ -1,6 +1,6 @@
 // The in-process GUI test harness: a registered test application under Xvfb, pending-event
-// processing between steps, scripted modal dialogs, GTK's layout faults as failures and the
-// recorded exit status.
+// processing between steps, a count of the product's own passes of it, scripted modal dialogs,
+// GTK's layout faults as failures and the recorded exit status.
 #pragma once
 
 #include <chrono>
@@ -26,6 +26,25 @@ void ProcessPendingEvents();
 // GTK maps a shown top-level window asynchronously: a test that closes one must first wait for it.
 bool ProcessEventsUntil(const std::function<bool()>& condition,
                         std::chrono::milliseconds limit = std::chrono::seconds(3));
+
+// While it lives, counts the passes of the product's nested event processing (DispatchPendingEvents
+// asks the application until it answers that nothing is pending: each such answer ends a pass)
+// and runs `at_each_pass` at the end of each. One at a time.
+class EventPassWatch {
+ public:
+  explicit EventPassWatch(std::function<void()> at_each_pass = {});
+  ~EventPassWatch();
+  EventPassWatch(const EventPassWatch&) = delete;
+  EventPassWatch& operator=(const EventPassWatch&) = delete;
+
+  int passes() const { return passes_; }
+  // Called by the test application.
+  void PassEnded();
+
+ private:
+  std::function<void()> at_each_pass_;
+  int passes_ = 0;
+};
 
 // The status the program tried to end with since the last call, if it tried. A status left
 // untaken at the end of a test fails that test.

@@ -1,6 +1,6 @@
 // The harness itself: scripted message boxes and file selectors, unexpected dialogs refused at
 // once, a message box shown for real and answered with Enter, assertions and GTK's layout faults
-// as failures, the recorded exit status and the application's event pump.
+// as failures, the recorded exit status, the application's event pump and the count of its passes.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -150,6 +150,24 @@ TEST(GuiHarness, FlushDispatchesEveryPendingEvent) {
   frame->Refresh();
   wxGetApp().Flush();
   EXPECT_FALSE(wxGetApp().Pending());
+  frame->Destroy();
+}
+
+TEST(GuiHarness, AnEventPassWatchCountsEachPassOfTheEventPumpWhileItLives) {
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "pending");
+  frame->Show();
+  int noted = 0;
+  {
+    const guitest::EventPassWatch watch([&] { ++noted; });
+    for (int pass = 0; pass < 3; ++pass) {
+      frame->Refresh();
+      wxGetApp().Flush();
+    }
+    EXPECT_EQ(watch.passes(), 3);
+  }
+  EXPECT_EQ(noted, 3);
+  wxGetApp().Flush();
+  EXPECT_EQ(noted, 3);
   frame->Destroy();
 }
 

@@ -13,6 +13,26 @@ TEST(FirmwareTexts, RecordPercentsTakeTwoPlacesAtLeast) {
   for (const auto& c : cases) EXPECT_EQ(RecordPercentText(c.percent), c.text) << c.percent;
 }
 
+TEST(FirmwareTexts, ARecordsPercentTakesThePlaceOfTheLinesLastTwoCharacters) {
+  const struct {
+    const char* line;
+    int percent;
+    const char* after;
+  } cases[] = {
+      {"Percent Loaded :   ", 0, "Percent Loaded :  0"},
+      {"Percent Loaded :  0", 57, "Percent Loaded : 57"},
+      {"Percent Loaded : 57", 57, "Percent Loaded : 57"},
+      {"Percent Loaded : 99", 100, "Percent Loaded : 100"},
+      // A percent of three places after one: the first one's first digit stays, as the log's
+      // Backspace leaves it.
+      {"Percent Loaded : 100", 100, "Percent Loaded : 1100"},
+      {"x", 5, " 5"},
+      {"", 5, " 5"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RecordProgressLine(c.line, c.percent), c.after) << c.line << " " << c.percent;
+}
+
 TEST(FirmwareTexts, BlockPercentsEndInACarriageReturn) {
   EXPECT_EQ(BlockPercentText(7), "7 percent loaded\r");
   EXPECT_EQ(BlockPercentText(100), "100 percent loaded\r");
