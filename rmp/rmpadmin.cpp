@@ -5,7 +5,6 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -16,8 +15,10 @@
 #include <cstdio>
 #include <ctime>
 #include <optional>
+#include <utility>
 
 #include "datagram_batch.h"
+#include "socket_wait.h"
 
 namespace {
 
@@ -44,6 +45,9 @@ datagram_batch read_ahead;
 sockaddr_in destination{};
 std::uint32_t rmp_serial = 0;
 std::uint32_t rmp_source_address = 0;
+// The receive's wait for the socket: the system's own unless a test put its own in place.
+SocketWait system_wait;
+SocketWait* socket_wait = &system_wait;
 
 sockaddr_in AnyAddress() {
   sockaddr_in a{};
@@ -235,13 +239,11 @@ long Pause(long pause_us) {
 }
 
 // Waits up to `wait_us` for the socket to be readable: above 0 when it is, 0 when the time is
-// up, negative when the wait failed (its message written). The wait is ppoll rather than
-// select: it has no limit on the descriptor's number; the message keeps the name that users of
-// this tool know.
+// up, negative when the wait failed (its message written). The message keeps the name that
+// users of this tool know, "select", though the wait is SocketWait's ppoll.
 int WaitReadable(long wait_us) {
-  pollfd watched{rmp_socket, POLLIN, 0};
   const timespec wait{wait_us / 1'000'000, (wait_us % 1'000'000) * 1000};
-  const int ready = ppoll(&watched, 1, &wait, nullptr);
+  const int ready = socket_wait->Readable(rmp_socket, wait);
   if (ready < 0) std::perror("select");
   return ready;
 }
@@ -329,6 +331,10 @@ int RMP_Receive(long timeout_us, std::span<std::uint8_t, RMP_RECEIVE_SIZE> buffe
 
 int RMP_ReceiveGathered(long timeout_us, std::span<std::uint8_t, RMP_RECEIVE_SIZE> buffer) {
   return rmp_receive(timeout_us, kGatherUs, buffer);
+}
+
+SocketWait& RMP_ReplaceSocketWait(SocketWait& wait) {
+  return *std::exchange(socket_wait, &wait);
 }
 
 int RMP_SendPoll() {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "failing_wait.h"
 #include "transport_fixture.h"
 
 namespace rmptest {
@@ -85,6 +86,27 @@ TEST_F(DiscoveryTest, OneRecordPerDeviceAcrossScansAndLateAnswersCount) {
   const auto late = StartedPeer({At("10.1.0.2", "10.0.0.2", "LATE"), At("10.1.0.3", "9.0.0.1", "FIRST")});
   ASSERT_EQ(QUOR_Scan(), 0);
   EXPECT_EQ(Listed(), (std::vector<std::string>{"9.0.0.1 FIRST", "10.0.0.1 EARLY", "10.0.0.2 LATE"}));
+}
+
+// A receive that fails, as a failing socket makes it, ends the run at once with 129; what the
+// runs before found stays listed, and the next run, its socket working again, adds to it.
+TEST_F(DiscoveryTest, AFailedReceiveGives129AndKeepsTheDevicesFoundSoFar) {
+  StartPeer({At("10.1.0.1", "10.0.0.1", "FOUND")});
+  QUOR_ClearScan();
+  ASSERT_EQ(QUOR_Scan(), 0);
+  testing::internal::CaptureStderr();
+  std::uint8_t status;
+  {
+    const testsupport::FailingWait failing_socket;
+    status = QUOR_Scan();
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "select: Interrupted system call\n");
+  EXPECT_EQ(status, 129);
+  EXPECT_EQ(Listed(), std::vector<std::string>{"10.0.0.1 FOUND"});
+
+  const auto later = StartedPeer({At("10.1.0.2", "10.0.0.2", "LATER")});
+  ASSERT_EQ(QUOR_Scan(), 0);
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"10.0.0.1 FOUND", "10.0.0.2 LATER"}));
 }
 
 // A hand-made poll reply from the given RMP address, declaring 108 data bytes and carrying

@@ -9,7 +9,7 @@ function(add_rmp_integration name)
 endfunction()
 
 add_rmp_integration(transport_it TIMEOUT 120)
-add_rmp_integration(discovery_it TIMEOUT 120)
+add_rmp_integration(discovery_it TIMEOUT 120 LIBS failing_wait)
 add_rmp_integration(silent_device_it TIMEOUT 60)
 add_rmp_integration(own_address_it TIMEOUT 60 HARNESS_ARGS --no-own-name)
 add_rmp_integration(high_own_address_it TIMEOUT 60 HARNESS_ARGS --own-name 128.0.0.0)

@@ -1,13 +1,11 @@
-// Devices, transport, port and interruption helpers of the in-process transport tests.
+// Devices, transport and port helpers of the in-process transport tests.
 #include "testnet_support.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -55,43 +53,6 @@ PortHolder::PortHolder() : fd_(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
 
 PortHolder::~PortHolder() {
   if (fd_ >= 0) close(fd_);
-}
-
-namespace {
-
-void IgnoreInterrupt(int) {}
-
-// Whether the thread is blocked in ppoll: the kernel names the system call it waits in.
-bool WaitsInPoll(pid_t thread) {
-  std::ifstream state("/proc/self/task/" + std::to_string(thread) + "/syscall");
-  long call = -1;
-  return (state >> call) && call == SYS_ppoll;
-}
-
-}  // namespace
-
-InterruptWait::InterruptWait(std::function<bool()> when) : when_(std::move(when)) {
-  struct sigaction interrupt {};
-  interrupt.sa_handler = IgnoreInterrupt;  // no SA_RESTART: the wait returns EINTR
-  sigemptyset(&interrupt.sa_mask);
-  sigaction(SIGUSR2, &interrupt, &previous_);
-  interrupter_ = std::thread(&InterruptWait::Watch, this, gettid(), pthread_self());
-}
-
-void InterruptWait::Watch(pid_t waiting_thread, pthread_t waiting) {
-  constexpr auto kLook = std::chrono::milliseconds(2);
-  // A signal that comes just after the thread left its wait is lost, and the next look sends
-  // another; the first that finds it waiting ends the discovery run.
-  while (!stop_) {
-    if (WaitsInPoll(waiting_thread) && when_()) pthread_kill(waiting, SIGUSR2);
-    std::this_thread::sleep_for(kLook);
-  }
-}
-
-InterruptWait::~InterruptWait() {
-  stop_ = true;
-  interrupter_.join();
-  sigaction(SIGUSR2, &previous_, nullptr);
 }
 
 }  // namespace guitest

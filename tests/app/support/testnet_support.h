@@ -1,16 +1,10 @@
 // What the in-process tests that open the transport share: device descriptions for the peer, the
-// transport held open, port 20035 held by someone else, and a discovery wait that fails.
+// transport held open and port 20035 held by someone else.
 #pragma once
 
-#include <pthread.h>
-#include <signal.h>
-
-#include <atomic>
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -62,24 +56,6 @@ class PortHolder {
 
  private:
   int fd_;
-};
-
-// Interrupts the calling thread's wait for a datagram once `when` holds: a discovery receive that
-// is waiting then fails, as a failing socket would make it. It watches the thread's state (waiting
-// in ppoll, where only the transport waits) rather than a clock, so a busy machine changes
-// nothing: it signals at every look that finds the thread waiting, until the object goes.
-class InterruptWait {
- public:
-  explicit InterruptWait(std::function<bool()> when = [] { return true; });
-  ~InterruptWait();
-
- private:
-  void Watch(pid_t waiting_thread, pthread_t waiting);
-
-  struct sigaction previous_{};
-  std::function<bool()> when_;
-  std::atomic<bool> stop_{false};
-  std::thread interrupter_;
 };
 
 }  // namespace guitest

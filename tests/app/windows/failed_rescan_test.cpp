@@ -12,6 +12,7 @@
 #include "config_frame.h"
 #include "config_window_fixture.h"
 #include "discovery.h"
+#include "failing_wait.h"
 #include "list_fixture.h"
 
 namespace guitest {
@@ -44,12 +45,16 @@ int RescanThatFailsAfterItsFirstRun(std::unique_ptr<testsupport::PeerProcess>& p
   testing::internal::CaptureStderr();
   int status;
   {
+    // The peer journals a poll before it answers it: a wait of the second run that comes before
+    // the peer has the poll waits for its answers, and the next one fails. No third run comes.
     const testsupport::PeerProcess& lan = *peer;
-    const InterruptWait fail_the_second_run([&lan] { return lan.Received("poll").size() >= 2; });
+    const testsupport::FailingWait fail_the_second_run(
+        [&lan] { return lan.Received("poll").size() >= 2; });
     status = scan();
   }
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "select: Interrupted system call\nUnable to scan for devices.\n");
+  EXPECT_EQ(PollsReceived(*peer), 2);
   return status;
 }
 

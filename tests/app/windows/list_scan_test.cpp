@@ -1,5 +1,6 @@
 // Rescans: windows follow their devices by serial number, vanish with them, and a failed scan
 // changes nothing, or ends the program when it came from the Scan button or the first scan.
+#include "failing_wait.h"
 #include "list_fixture.h"
 
 namespace guitest {
@@ -70,7 +71,7 @@ TEST_F(ListFrameTest, AFailedRescanLeavesRowsAndWindowsAsTheyWere) {
   testing::internal::CaptureStderr();
   int status;
   {
-    const InterruptWait fail_a_receive;
+    const testsupport::FailingWait fail_a_receive;
     status = frame_->Scan();
   }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "select: Interrupted system call\n"
@@ -89,7 +90,7 @@ TEST_F(ListFrameTest, AFailedScanFromTheScanButtonEndsWithStatusOneWithoutAMessa
   BuildFrame();
   testing::internal::CaptureStderr();
   {
-    const InterruptWait fail_a_receive;
+    const testsupport::FailingWait fail_a_receive;
     Click("Scan");
   }
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Unable to scan for devices.\n"),
@@ -100,7 +101,7 @@ TEST_F(ListFrameTest, AFailedScanFromTheScanButtonEndsWithStatusOneWithoutAMessa
 TEST_F(ListFrameTest, AFailedFirstScanShowsTheMessageAndEndsWithStatusOne) {
   StartPeerWith({device_a});
   {
-    const InterruptWait fail_a_receive;
+    const testsupport::FailingWait fail_a_receive;
     wxTEST_DIALOG(BuildFrame(),
                   ExpectMessageBox("Message",
                                    "Scanning for devices failed :\n Communication not available.\n",
