@@ -8,11 +8,11 @@
 #include <wx/sizer.h>
 
 #include "config_rows.h"
-#include "hathrin_transmit_rates.h"
+#include "hathrin_rows.h"
 #include "layout.h"
 #include "network_operations.h"
 #include "quorvel_notebook.h"
-#include "transmit_rates.h"
+#include "vaskel_rows.h"
 
 namespace {
 

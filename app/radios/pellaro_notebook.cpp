@@ -13,7 +13,7 @@
 
 #include "config_rows.h"
 #include "layout.h"
-#include "pellaro_essid.h"
+#include "pellaro_rows.h"
 #include "pellaro_network_operations.h"
 #include "row_fields.h"
 

@@ -12,7 +12,7 @@
 #include "layout.h"
 #include "quorvel_notebook.h"
 #include "row_text.h"
-#include "transmit_rates.h"
+#include "vaskel_rows.h"
 
 namespace {
 

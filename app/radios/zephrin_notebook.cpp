@@ -13,7 +13,7 @@
 #include "config_rows.h"
 #include "layout.h"
 #include "row_fields.h"
-#include "zephrin_settings.h"
+#include "zephrin_rows.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The Pellaro network-name checks.
-#include "pellaro_essid.h"
+#include "pellaro_rows.h"
 
 #include <cstdint>
 #include <string_view>

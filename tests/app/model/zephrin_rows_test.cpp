@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "row_text.h"
-#include "zephrin_settings.h"
+#include "zephrin_rows.h"
 
 namespace {
 

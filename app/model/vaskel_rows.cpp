@@ -1,5 +1,5 @@
 // The transmit-rate table.
-#include "transmit_rates.h"
+#include "vaskel_rows.h"
 
 #include "row_text.h"
 

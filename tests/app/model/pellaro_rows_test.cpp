@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "pellaro_essid.h"
+#include "pellaro_rows.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The "Hathrin" rate boxes and their check.
-#include "hathrin_transmit_rates.h"
+#include "hathrin_rows.h"
 
 #include <algorithm>
 #include <array>

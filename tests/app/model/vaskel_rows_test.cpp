@@ -5,7 +5,7 @@
 #include <string>
 
 #include "row_text.h"
-#include "transmit_rates.h"
+#include "vaskel_rows.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The "Zephrin" vocabularies and checks.
-#include "zephrin_settings.h"
+#include "zephrin_rows.h"
 
 #include <array>
 
