@@ -1,12 +1,42 @@
-// The four transmit-rate boxes of the "Hathrin" radio card and their check.
+// The radio rows of a card that reports "Hathrin": the positions of its eight rows beside their
+// template table, and the words of the rows only this type has (its operating modes and its four
+// transmit-rate boxes with their check).
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 
+#include "network_operations.h"
+#include "radio_rows.h"
 #include "transmit_rate_lists.h"
 
-// Four boxes of "none", "1", "2", "5" and "11", every number followed by one blank.
+namespace hathrin_rows {
+// In the order of the template table, which hathrin_rows.cpp checks against it.
+enum Row : std::size_t {
+  kEssid,
+  kStationName,
+  kMacAddress,
+  kOperatingMode,
+  kMediumReservation,
+  kChannel,
+  kTransmitRate,
+  kAntennaDiversity,
+  kCount,
+};
+}  // namespace hathrin_rows
+
+// The template of the radio rows, in the order the device is asked for them; from the first
+// window of the type on, also the scratch rows that all its windows share.
+extern RadioRowTable<hathrin_rows::kCount> hathrin_empty_config;
+
+// "802.11 Client" "ess", "802.11 Ad-hoc" "ibss", "Pseudo Ad-hoc" "pseudo-ibss", "Ap" "ap"; any
+// other word shows "Pseudo Ad-hoc", and a stored "ap" on a box without "Ap" leaves the channel row
+// to the choice the box keeps.
+extern const NetworkOperations hathrin_operating_modes;
+
+// Four boxes of "none", "1", "2", "5" and "11", every number followed by one blank, checked by
+// RateBoxesPass.
 extern const TransmitRateList hathrin_transmit_rates;
 
 // The boxes' texts (in box order) must set at least one rate, and no box that shows a rate may

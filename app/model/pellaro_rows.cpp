@@ -1,12 +1,24 @@
-// The Pellaro network-name checks.
+// The Pellaro template table, its network operations and its network-name checks.
 #include "pellaro_rows.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "field_checks.h"
 
 namespace {
+
+constexpr RadioRowKey keys[] = {
+    {pellaro_rows::kEssid, "ESSID"},
+    {pellaro_rows::kStationName, "station name"},
+    {pellaro_rows::kMacAddress, "mac address"},
+    {pellaro_rows::kOperatingMode, "operating mode"},
+    {pellaro_rows::kRefreshInterval, "refresh interval"},
+};
+static_assert(KeysInRowOrder(keys, pellaro_rows::kCount), "one key per Pellaro row, in its order");
+
+constexpr std::array<Choice, 2> operation_choices{{{"Infrastructure", "ess"}, {"Ad-hoc", "ibss"}}};
 
 constexpr std::size_t kLongestName = 32;
 // "0x" and two digits.
@@ -21,6 +33,10 @@ bool Fails(std::string_view reason, std::string& errors) {
 }
 
 }  // namespace
+
+constinit RadioRowTable<pellaro_rows::kCount> pellaro_empty_config = RadioRowsOf(keys);
+
+const ChoiceWords pellaro_network_operations{operation_choices, 0};
 
 bool PassesEssidChecks(const std::string& name, std::string& errors) {
   if (name.size() > kLongestName) return Fails("string too long.\n", errors);

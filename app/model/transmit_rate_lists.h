@@ -25,6 +25,9 @@ struct TransmitRateList {
   // The choices of each box: "none" first, then every rate as the decimal number the row holds.
   std::span<const char* const> choices;
   RateSpacing spacing;
+  // The card's check of the boxes' texts (one per box, in box order); a failure appends its
+  // header and reason to `errors`.
+  bool (*passes)(std::span<const std::string> texts, std::string& errors);
 };
 
 // The choice each box shows for the row's list, given the choice it shows now (`current`, one per

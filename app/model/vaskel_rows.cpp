@@ -1,9 +1,34 @@
-// The transmit-rate table.
+// The "Dravlin" template table and the words of its own rows.
 #include "vaskel_rows.h"
 
+#include <cstdint>
+#include <string>
+
+#include "number_reading.h"
 #include "row_text.h"
 
-const std::array<Choice, 8> transmit_rate_choices{{
+namespace {
+
+constexpr RadioRowKey keys[] = {
+    {vaskel_rows::kNetworkName, "network name"},
+    {vaskel_rows::kStationName, "station name"},
+    {vaskel_rows::kMacAddress, "mac address"},
+    {vaskel_rows::kApDensity, "ap density"},
+    {vaskel_rows::kTransmitRate, "transmit rate"},
+    {vaskel_rows::kMediumReservation, "medium reservation"},
+    {vaskel_rows::kNetworkOperation, "network operation"},
+    {vaskel_rows::kChannel, "channel"},
+};
+static_assert(KeysInRowOrder(keys, vaskel_rows::kCount), "one key per Dravlin row, in its order");
+
+constexpr std::array<Choice, 3> operation_choices{
+    {{"802.11 Client", "ess"}, {"Pseudo Ad-hoc", "ibss"}, {"Ap", "ap"}}};
+
+}  // namespace
+
+constinit RadioRowTable<vaskel_rows::kCount> vaskel_empty_config = RadioRowsOf(keys);
+
+const std::array<Choice, 8> vaskel_transmit_rates{{
     {"1 Mbps fixed", "low"},
     {"2 Mbps auto", "standard"},
     {"5.5 Mbps auto", "medium"},
@@ -15,13 +40,31 @@ const std::array<Choice, 8> transmit_rate_choices{{
 }};
 
 std::optional<int> FindTransmitRate(std::string_view value) {
-  return ChoiceOfWord(transmit_rate_choices, value);
+  return ChoiceOfWord(vaskel_transmit_rates, value);
 }
 
 void StoreTransmitRate(int selection, quor_config& row) {
-  if (!IsSelection(selection, transmit_rate_choices.size())) {
+  if (!IsSelection(selection, vaskel_transmit_rates.size())) {
     StoreRowBytes(row, "");
     return;
   }
-  StoreRowBytes(row, transmit_rate_choices[static_cast<std::size_t>(selection)].word);
+  StoreRowBytes(row, vaskel_transmit_rates[static_cast<std::size_t>(selection)].word);
 }
+
+const std::array<const char*, 3> vaskel_ap_density_labels{"low", "medium", "high"};
+
+int ShownApDensity(const quor_config& row, int current) {
+  const std::string value(RowValue(row));
+  const std::int32_t number = ReadNumber(value.c_str(), 10).value;
+  if (number < 1 || number > static_cast<std::int32_t>(vaskel_ap_density_labels.size()))
+    return current;
+  return number - 1;
+}
+
+void StoreApDensity(int selection, quor_config& row) {
+  if (IsSelection(selection, vaskel_ap_density_labels.size()))
+    StoreRowBytes(row, std::to_string(selection + 1));
+}
+
+const NetworkOperations vaskel_network_operations{{operation_choices, 0},
+                                                  ChannelShownBy::stored_word};

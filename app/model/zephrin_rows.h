@@ -1,12 +1,34 @@
-// What only the "Zephrin" radio card has: its radio mode, with the timeout of international
-// roaming, its dsmu setting and its pair of transmit-rate boxes, with their checks.
+// The radio rows of a card that reports "Zephrin": the positions of its eight rows beside their
+// template table, and the words and checks of the rows only this type has (its radio mode with
+// the timeout of international roaming, its dsmu setting and its pair of transmit-rate boxes).
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
-#include <string_view>
 
 #include "choice_words.h"
+#include "radio_rows.h"
 #include "transmit_rate_lists.h"
+
+namespace zephrin_rows {
+// In the order of the template table, which zephrin_rows.cpp checks against it.
+enum Row : std::size_t {
+  kEssid,
+  kStationName,
+  kMacAddress,
+  kRadioMode,
+  kInternationalTimeout,
+  kDsmu,
+  kTransmitRate,
+  kAntennaDiversity,
+  kCount,
+};
+}  // namespace zephrin_rows
+
+// The template of the radio rows, in the order the device is asked for them; from the first
+// window of the type on, also the scratch rows that all its windows share.
+extern RadioRowTable<zephrin_rows::kCount> zephrin_empty_config;
 
 // "Station" "station", "Micro AP" "microap", "Int'l Roaming" "international roaming"; any other
 // word, the empty value included, shows international roaming.
@@ -17,12 +39,13 @@ bool AsksForInternationalTimeout(int radio_mode);
 // "no" and "yes"; any other word shows "yes".
 extern const ChoiceWords zephrin_dsmu_words;
 
-// Two boxes of "none", "1" and "2", the numbers separated by one blank.
+// Two boxes of "none", "1" and "2", the numbers separated by one blank, checked by
+// RatePairPasses.
 extern const TransmitRateList zephrin_transmit_rates;
 
 // The timeout is a number in base 20 (digits 0 to 9, letters a to j in either case), without a
 // sign, and of any size; the empty text passes. A failure appends its header and reason.
 bool InternationalTimeoutPasses(const char* text, std::string& errors);
-// The two boxes must not show the same text: two "none" boxes set no rate at all. A failure
+// The two boxes' texts, in box order, must differ: two "none" boxes set no rate at all. A failure
 // appends its header and reason.
-bool RatePairPasses(std::string_view first, std::string_view second, std::string& errors);
+bool RatePairPasses(std::span<const std::string> texts, std::string& errors);

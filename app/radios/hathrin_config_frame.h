@@ -2,14 +2,10 @@
 #pragma once
 
 #include "hathrin_notebook.h"
-#include "radio_rows.h"
+#include "hathrin_rows.h"
 #include "radio_type_frame.h"
 
-// The template of the radio rows, in the order the device is asked for them; from the first
-// window of the type on, also the scratch rows that all its windows share.
-extern RadioRowTable<8> hathrin_empty_config;
-
-class HathrinConfigFrame : public RadioTypeFrame<HathrinNotebook, 8> {
+class HathrinConfigFrame : public RadioTypeFrame<HathrinNotebook, hathrin_rows::kCount> {
  public:
   static constexpr const char* kRadioTypeName = "Hathrin";
 

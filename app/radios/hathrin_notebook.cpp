@@ -55,24 +55,24 @@ void HathrinNotebook::CreateAdvancedPage() {
 
 void HathrinNotebook::ShowConfig(ConfigRows& window) {
   const quor_config* rows = window.RadioConfigArray();
-  network_name_->ShowConfig(rows[kEssidRow]);
-  station_name_->ShowConfig(rows[kStationNameRow]);
-  operating_mode_->ShowConfig(rows[kOperatingModeRow], rows[kChannelRow]);
-  mac_address_->ShowConfig(rows[kMacAddressRow], window);
-  antenna_diversity_->ShowConfig(rows[kAntennaDiversityRow]);
-  transmit_rates_->ShowConfig(rows[kTransmitRateRow]);
-  medium_reservation_->ShowConfig(rows[kMediumReservationRow]);
+  network_name_->ShowConfig(rows[hathrin_rows::kEssid]);
+  station_name_->ShowConfig(rows[hathrin_rows::kStationName]);
+  operating_mode_->ShowConfig(rows[hathrin_rows::kOperatingMode], rows[hathrin_rows::kChannel]);
+  mac_address_->ShowConfig(rows[hathrin_rows::kMacAddress], window);
+  antenna_diversity_->ShowConfig(rows[hathrin_rows::kAntennaDiversity]);
+  transmit_rates_->ShowConfig(rows[hathrin_rows::kTransmitRate]);
+  medium_reservation_->ShowConfig(rows[hathrin_rows::kMediumReservation]);
 }
 
 void HathrinNotebook::SetConfigFromDisplay(ConfigRows& window, char toStatic) {
   quor_config* rows = toStatic ? window.StaticRadioConfigArray() : window.RadioConfigArray();
-  network_name_->SetConfigFromDisplay(rows[kEssidRow]);
-  station_name_->SetConfigFromDisplay(rows[kStationNameRow]);
-  operating_mode_->SetConfigFromDisplay(rows[kOperatingModeRow], rows[kChannelRow]);
-  mac_address_->SetConfigFromDisplay(rows[kMacAddressRow]);
-  antenna_diversity_->SetConfigFromDisplay(rows[kAntennaDiversityRow]);
-  transmit_rates_->SetConfigFromDisplay(rows[kTransmitRateRow]);
-  medium_reservation_->SetConfigFromDisplay(rows[kMediumReservationRow]);
+  network_name_->SetConfigFromDisplay(rows[hathrin_rows::kEssid]);
+  station_name_->SetConfigFromDisplay(rows[hathrin_rows::kStationName]);
+  operating_mode_->SetConfigFromDisplay(rows[hathrin_rows::kOperatingMode], rows[hathrin_rows::kChannel]);
+  mac_address_->SetConfigFromDisplay(rows[hathrin_rows::kMacAddress]);
+  antenna_diversity_->SetConfigFromDisplay(rows[hathrin_rows::kAntennaDiversity]);
+  transmit_rates_->SetConfigFromDisplay(rows[hathrin_rows::kTransmitRate]);
+  medium_reservation_->SetConfigFromDisplay(rows[hathrin_rows::kMediumReservation]);
 }
 
 // Every check runs; the result fails when any did.

@@ -21,18 +21,6 @@ class wxPanel;
 
 class HathrinNotebook : public RadioNotebook {
  public:
-  // The radio rows of the type, in the order of its template table.
-  enum Row : std::size_t {
-    kEssidRow,
-    kStationNameRow,
-    kMacAddressRow,
-    kOperatingModeRow,
-    kMediumReservationRow,
-    kChannelRow,
-    kTransmitRateRow,
-    kAntennaDiversityRow,
-  };
-
   // The operating-mode box offers "Ap" when the window's device is an access point.
   explicit HathrinNotebook(QuorvelNotebook* parent);
 

@@ -1,15 +1,5 @@
-// The "Pellaro" configuration window and its template table.
+// The "Pellaro" configuration window.
 #include "pellaro_config_frame.h"
-
-#include "radio_rows.h"
-
-RadioRowTable<5> pellaro_empty_config = {
-    RadioRow("ESSID"),
-    RadioRow("station name"),
-    RadioRow("mac address"),
-    RadioRow("operating mode"),
-    RadioRow("refresh interval"),
-};
 
 PellaroConfigFrame::PellaroConfigFrame(int index, UnitListWindow* list_window,
                                        const wxString& password)

@@ -2,14 +2,10 @@
 #pragma once
 
 #include "pellaro_notebook.h"
-#include "radio_rows.h"
+#include "pellaro_rows.h"
 #include "radio_type_frame.h"
 
-// The template of the radio rows, in the order the device is asked for them; from the first
-// window of the type on, also the scratch rows that all its windows share.
-extern RadioRowTable<5> pellaro_empty_config;
-
-class PellaroConfigFrame : public RadioTypeFrame<PellaroNotebook, 5> {
+class PellaroConfigFrame : public RadioTypeFrame<PellaroNotebook, pellaro_rows::kCount> {
  public:
   static constexpr const char* kRadioTypeName = "Pellaro";
 

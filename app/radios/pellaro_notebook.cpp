@@ -14,7 +14,6 @@
 #include "config_rows.h"
 #include "layout.h"
 #include "pellaro_rows.h"
-#include "pellaro_network_operations.h"
 #include "row_fields.h"
 
 PellaroNotebook::PellaroNotebook(QuorvelNotebook* parent) : RadioNotebook(parent) {
@@ -54,22 +53,22 @@ void PellaroNotebook::CreateAdvancedPage() {
 
 void PellaroNotebook::ShowConfig(ConfigRows& window) {
   const quor_config* rows = window.RadioConfigArray();
-  network_name_->ShowConfig(rows[kEssidRow]);
-  station_name_->ShowConfig(rows[kStationNameRow]);
+  network_name_->ShowConfig(rows[pellaro_rows::kEssid]);
+  station_name_->ShowConfig(rows[pellaro_rows::kStationName]);
   network_operation_box_->SetSelection(ShownChoice(
-      pellaro_network_operations, rows[kOperatingModeRow], network_operation_box_->GetSelection()));
-  mac_address_->ShowConfig(rows[kMacAddressRow], window);
-  refresh_interval_field_->ChangeValue(RowValueText(rows[kRefreshIntervalRow]));
+      pellaro_network_operations, rows[pellaro_rows::kOperatingMode], network_operation_box_->GetSelection()));
+  mac_address_->ShowConfig(rows[pellaro_rows::kMacAddress], window);
+  refresh_interval_field_->ChangeValue(RowValueText(rows[pellaro_rows::kRefreshInterval]));
 }
 
 void PellaroNotebook::SetConfigFromDisplay(ConfigRows& window, char toStatic) {
   quor_config* rows = toStatic ? window.StaticRadioConfigArray() : window.RadioConfigArray();
-  network_name_->SetConfigFromDisplay(rows[kEssidRow]);
-  station_name_->SetConfigFromDisplay(rows[kStationNameRow]);
+  network_name_->SetConfigFromDisplay(rows[pellaro_rows::kEssid]);
+  station_name_->SetConfigFromDisplay(rows[pellaro_rows::kStationName]);
   StoreChoice(pellaro_network_operations, network_operation_box_->GetSelection(),
-              rows[kOperatingModeRow]);
-  mac_address_->SetConfigFromDisplay(rows[kMacAddressRow]);
-  StoreRowValue(rows[kRefreshIntervalRow], refresh_interval_field_->GetValue());
+              rows[pellaro_rows::kOperatingMode]);
+  mac_address_->SetConfigFromDisplay(rows[pellaro_rows::kMacAddress]);
+  StoreRowValue(rows[pellaro_rows::kRefreshInterval], refresh_interval_field_->GetValue());
 }
 
 // Every check runs; the result fails when any did.

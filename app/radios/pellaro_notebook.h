@@ -17,15 +17,6 @@ class wxTextCtrl;
 
 class PellaroNotebook : public RadioNotebook {
  public:
-  // The radio rows of the type, in the order of its template table.
-  enum Row : std::size_t {
-    kEssidRow,
-    kStationNameRow,
-    kMacAddressRow,
-    kOperatingModeRow,
-    kRefreshIntervalRow,
-  };
-
   explicit PellaroNotebook(QuorvelNotebook* parent);
 
   void ShowConfig(ConfigRows& window) override;

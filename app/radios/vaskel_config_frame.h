@@ -2,14 +2,10 @@
 #pragma once
 
 #include "vaskel_notebook.h"
-#include "radio_rows.h"
+#include "vaskel_rows.h"
 #include "radio_type_frame.h"
 
-// The template of the radio rows, in the order the device is asked for them; from the first
-// window of the type on, also the scratch rows that all its windows share.
-extern RadioRowTable<8> vaskel_empty_config;
-
-class VaskelConfigFrame : public RadioTypeFrame<VaskelNotebook, 8> {
+class VaskelConfigFrame : public RadioTypeFrame<VaskelNotebook, vaskel_rows::kCount> {
  public:
   static constexpr const char* kRadioTypeName = "Dravlin";
 

@@ -7,7 +7,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "ap_density.h"
 #include "config_rows.h"
 #include "layout.h"
 #include "quorvel_notebook.h"
@@ -47,12 +46,12 @@ void VaskelNotebook::CreateAdvancedPage() {
   auto* column = new wxBoxSizer(wxVERTICAL);
   mac_address_ = std::make_unique<MacAddressGroup>(advanced_page_, *column);
   ap_density_box_ =
-      NewRadioBox(advanced_page_, "AP density", TextList(ap_density_labels), kApDensityColumns);
+      NewRadioBox(advanced_page_, "AP density", TextList(vaskel_ap_density_labels), kApDensityColumns);
   column->Add(0, kRowGap);
   column->Add(IndentedRow({ap_density_box_}));
   wxStaticText* rate_label = NewLabel(advanced_page_, "Transmit rate : ");
   transmit_rate_box_ =
-      NewReadOnlyCombo(advanced_page_, kTransmitRateWidth, ChoiceLabels(transmit_rate_choices));
+      NewReadOnlyCombo(advanced_page_, kTransmitRateWidth, ChoiceLabels(vaskel_transmit_rates));
   column->Add(0, kRowGap);
   column->Add(IndentedRow({rate_label, transmit_rate_box_}));
   medium_reservation_ = std::make_unique<MediumReservationField>(advanced_page_, *column);
@@ -62,26 +61,26 @@ void VaskelNotebook::CreateAdvancedPage() {
 
 void VaskelNotebook::ShowConfig(ConfigRows& window) {
   const quor_config* rows = window.RadioConfigArray();
-  network_name_->ShowConfig(rows[kNetworkNameRow]);
-  station_name_->ShowConfig(rows[kStationNameRow]);
-  network_operation_->ShowConfig(rows[kNetworkOperationRow], rows[kChannelRow]);
-  mac_address_->ShowConfig(rows[kMacAddressRow], window);
+  network_name_->ShowConfig(rows[vaskel_rows::kNetworkName]);
+  station_name_->ShowConfig(rows[vaskel_rows::kStationName]);
+  network_operation_->ShowConfig(rows[vaskel_rows::kNetworkOperation], rows[vaskel_rows::kChannel]);
+  mac_address_->ShowConfig(rows[vaskel_rows::kMacAddress], window);
   ap_density_box_->SetSelection(
-      ShownApDensity(rows[kApDensityRow], ap_density_box_->GetSelection()));
-  const int rate = FindTransmitString(RowValue(rows[kTransmitRateRow]));
+      ShownApDensity(rows[vaskel_rows::kApDensity], ap_density_box_->GetSelection()));
+  const int rate = FindTransmitString(RowValue(rows[vaskel_rows::kTransmitRate]));
   transmit_rate_box_->SetSelection(rate >= 0 ? rate : kRateShownForAnyOtherWord);
-  medium_reservation_->ShowConfig(rows[kMediumReservationRow]);
+  medium_reservation_->ShowConfig(rows[vaskel_rows::kMediumReservation]);
 }
 
 void VaskelNotebook::SetConfigFromDisplay(ConfigRows& window, char toStatic) {
   quor_config* rows = toStatic ? window.StaticRadioConfigArray() : window.RadioConfigArray();
-  network_name_->SetConfigFromDisplay(rows[kNetworkNameRow]);
-  station_name_->SetConfigFromDisplay(rows[kStationNameRow]);
-  network_operation_->SetConfigFromDisplay(rows[kNetworkOperationRow], rows[kChannelRow]);
-  mac_address_->SetConfigFromDisplay(rows[kMacAddressRow]);
-  StoreApDensity(ap_density_box_->GetSelection(), rows[kApDensityRow]);
-  StoreTransmitRate(transmit_rate_box_->GetSelection(), rows[kTransmitRateRow]);
-  medium_reservation_->SetConfigFromDisplay(rows[kMediumReservationRow]);
+  network_name_->SetConfigFromDisplay(rows[vaskel_rows::kNetworkName]);
+  station_name_->SetConfigFromDisplay(rows[vaskel_rows::kStationName]);
+  network_operation_->SetConfigFromDisplay(rows[vaskel_rows::kNetworkOperation], rows[vaskel_rows::kChannel]);
+  mac_address_->SetConfigFromDisplay(rows[vaskel_rows::kMacAddress]);
+  StoreApDensity(ap_density_box_->GetSelection(), rows[vaskel_rows::kApDensity]);
+  StoreTransmitRate(transmit_rate_box_->GetSelection(), rows[vaskel_rows::kTransmitRate]);
+  medium_reservation_->SetConfigFromDisplay(rows[vaskel_rows::kMediumReservation]);
 }
 
 // Every check runs; the result fails when any did.

@@ -19,18 +19,6 @@ class wxComboBox;
 class wxPanel;
 class wxRadioBox;
 
-// The radio rows of the type, in the order of its template table.
-enum VaskelRow : std::size_t {
-  kNetworkNameRow,
-  kStationNameRow,
-  kMacAddressRow,
-  kApDensityRow,
-  kTransmitRateRow,
-  kMediumReservationRow,
-  kNetworkOperationRow,
-  kChannelRow,
-};
-
 class VaskelNotebook : public RadioNotebook {
  public:
   // The network-operation box offers "Ap" when the window's device is an access point.

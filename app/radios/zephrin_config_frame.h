@@ -2,14 +2,10 @@
 #pragma once
 
 #include "zephrin_notebook.h"
-#include "radio_rows.h"
+#include "zephrin_rows.h"
 #include "radio_type_frame.h"
 
-// The template of the radio rows, in the order the device is asked for them; from the first
-// window of the type on, also the scratch rows that all its windows share.
-extern RadioRowTable<8> zephrin_empty_config;
-
-class ZephrinConfigFrame : public RadioTypeFrame<ZephrinNotebook, 8> {
+class ZephrinConfigFrame : public RadioTypeFrame<ZephrinNotebook, zephrin_rows::kCount> {
  public:
   static constexpr const char* kRadioTypeName = "Zephrin";
 

@@ -81,30 +81,30 @@ void ZephrinNotebook::ShowInternationalTimeout(bool shown) {
 
 void ZephrinNotebook::ShowConfig(ConfigRows& window) {
   const quor_config* rows = window.RadioConfigArray();
-  network_name_->ShowConfig(rows[kEssidRow]);
-  station_name_->ShowConfig(rows[kStationNameRow]);
+  network_name_->ShowConfig(rows[zephrin_rows::kEssid]);
+  station_name_->ShowConfig(rows[zephrin_rows::kStationName]);
   radio_mode_box_->SetSelection(
-      ShownChoice(zephrin_radio_modes, rows[kRadioModeRow], radio_mode_box_->GetSelection()));
-  timeout_field_->ChangeValue(RowValueText(rows[kInternationalTimeoutRow]));
+      ShownChoice(zephrin_radio_modes, rows[zephrin_rows::kRadioMode], radio_mode_box_->GetSelection()));
+  timeout_field_->ChangeValue(RowValueText(rows[zephrin_rows::kInternationalTimeout]));
   ShowInternationalTimeout(AsksForInternationalTimeout(radio_mode_box_->GetSelection()));
-  mac_address_->ShowConfig(rows[kMacAddressRow], window);
+  mac_address_->ShowConfig(rows[zephrin_rows::kMacAddress], window);
   dsmu_box_->SetSelection(
-      ShownChoice(zephrin_dsmu_words, rows[kDsmuRow], dsmu_box_->GetSelection()));
-  antenna_diversity_->ShowConfig(rows[kAntennaDiversityRow]);
-  transmit_rates_->ShowConfig(rows[kTransmitRateRow]);
+      ShownChoice(zephrin_dsmu_words, rows[zephrin_rows::kDsmu], dsmu_box_->GetSelection()));
+  antenna_diversity_->ShowConfig(rows[zephrin_rows::kAntennaDiversity]);
+  transmit_rates_->ShowConfig(rows[zephrin_rows::kTransmitRate]);
 }
 
 void ZephrinNotebook::SetConfigFromDisplay(ConfigRows& window, char toStatic) {
   quor_config* rows = toStatic ? window.StaticRadioConfigArray() : window.RadioConfigArray();
-  network_name_->SetConfigFromDisplay(rows[kEssidRow]);
-  station_name_->SetConfigFromDisplay(rows[kStationNameRow]);
-  StoreChoice(zephrin_radio_modes, radio_mode_box_->GetSelection(), rows[kRadioModeRow]);
+  network_name_->SetConfigFromDisplay(rows[zephrin_rows::kEssid]);
+  station_name_->SetConfigFromDisplay(rows[zephrin_rows::kStationName]);
+  StoreChoice(zephrin_radio_modes, radio_mode_box_->GetSelection(), rows[zephrin_rows::kRadioMode]);
   // Stored also while the row is hidden.
-  StoreRowValue(rows[kInternationalTimeoutRow], timeout_field_->GetValue());
-  mac_address_->SetConfigFromDisplay(rows[kMacAddressRow]);
-  StoreChoice(zephrin_dsmu_words, dsmu_box_->GetSelection(), rows[kDsmuRow]);
-  antenna_diversity_->SetConfigFromDisplay(rows[kAntennaDiversityRow]);
-  transmit_rates_->SetConfigFromDisplay(rows[kTransmitRateRow]);
+  StoreRowValue(rows[zephrin_rows::kInternationalTimeout], timeout_field_->GetValue());
+  mac_address_->SetConfigFromDisplay(rows[zephrin_rows::kMacAddress]);
+  StoreChoice(zephrin_dsmu_words, dsmu_box_->GetSelection(), rows[zephrin_rows::kDsmu]);
+  antenna_diversity_->SetConfigFromDisplay(rows[zephrin_rows::kAntennaDiversity]);
+  transmit_rates_->SetConfigFromDisplay(rows[zephrin_rows::kTransmitRate]);
 }
 
 // Every check runs; the result fails when any did.
@@ -130,7 +130,7 @@ bool ZephrinNotebook::TimeoutIsValid(wxString& errors) const {
 bool ZephrinNotebook::RatesAreValid(wxString& errors) const {
   std::string messages;
   const std::vector<std::string> rates = transmit_rates_->Texts();
-  const bool valid = RatePairPasses(rates.at(0), rates.at(1), messages);
+  const bool valid = RatePairPasses(rates, messages);
   errors << wxString::FromUTF8(messages);
   return valid;
 }

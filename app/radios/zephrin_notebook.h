@@ -22,18 +22,6 @@ class wxTextCtrl;
 
 class ZephrinNotebook : public RadioNotebook {
  public:
-  // The radio rows of the type, in the order of its template table.
-  enum Row : std::size_t {
-    kEssidRow,
-    kStationNameRow,
-    kMacAddressRow,
-    kRadioModeRow,
-    kInternationalTimeoutRow,
-    kDsmuRow,
-    kTransmitRateRow,
-    kAntennaDiversityRow,
-  };
-
   explicit ZephrinNotebook(QuorvelNotebook* parent);
 
   // The international-timeout row is shown for "Int'l Roaming" only.

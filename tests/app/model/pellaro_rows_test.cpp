@@ -1,10 +1,14 @@
-// The Pellaro network-name checks without a display: the length of a name, and a name written
-// as a "0x" number, with the messages each failure appends.
+// The words and checks of the Pellaro rows without a display: the network operations (the box's
+// choices, the choice a stored word selects, the word each choice stores), and the network-name
+// checks (the length of a name, a name written as a "0x" number) with the messages each failure
+// appends.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "pellaro_rows.h"
+#include "row_text.h"
 
 namespace {
 
@@ -45,6 +49,38 @@ TEST(PellaroEssid, ANameOfAtMost32CharactersPassesAndANumberMustBeEvenOfAtMostTw
     std::string errors = "before\n";
     EXPECT_EQ(PassesEssidChecks(c.name, errors), c.reason == nullptr);
     EXPECT_EQ(errors, c.reason ? std::string("before\n") + kHeader + c.reason : "before\n");
+  }
+}
+
+quor_config Row(const std::string& value) {
+  quor_config row{};
+  StoreRowBytes(row, value);
+  return row;
+}
+
+TEST(PellaroNetworkOperations, IbssShowsAdHocAndAnyOtherWordInfrastructure) {
+  std::vector<std::string> labels;
+  for (const Choice& choice : pellaro_network_operations.choices) labels.emplace_back(choice.label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"Infrastructure", "Ad-hoc"}));
+  const struct {
+    const char* stored;
+    int shown;  // with "Ad-hoc" selected before
+  } cases[] = {{"ibss", 1}, {"ess", 0}, {"", 0}, {"IBSS", 0}, {"ibss ", 0}, {"ap", 0},
+               {"pseudo-ibss", 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ShownChoice(pellaro_network_operations, Row(c.stored), 1), c.shown)
+        << '"' << c.stored << '"';
+}
+
+TEST(PellaroNetworkOperations, InfrastructureStoresEssAndAdHocIbss) {
+  const struct {
+    int selection;
+    const char* stored;
+  } cases[] = {{0, "ess"}, {1, "ibss"}, {2, "kept"}, {-1, "kept"}};
+  for (const auto& c : cases) {
+    quor_config row = Row("kept");
+    StoreChoice(pellaro_network_operations, c.selection, row);
+    EXPECT_EQ(RowValue(row), c.stored) << c.selection;
   }
 }
 

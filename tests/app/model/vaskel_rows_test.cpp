@@ -1,8 +1,10 @@
-// The transmit-rate table without a display: the rate a stored word is found as, and the word
-// each entry of the box stores.
+// The words of the Dravlin rows without a display: the transmit rate a stored word is found as,
+// and the word each entry of the box stores; the AP density choice a stored number selects, read
+// as atol reads it, and the number each choice stores.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "row_text.h"
 #include "vaskel_rows.h"
@@ -24,10 +26,10 @@ const struct {
 };
 
 TEST(TransmitRates, EachEntryShowsItsTextAndStoresItsWord) {
-  ASSERT_EQ(transmit_rate_choices.size(), std::size(rates));
+  ASSERT_EQ(vaskel_transmit_rates.size(), std::size(rates));
   for (std::size_t i = 0; i < std::size(rates); ++i) {
     SCOPED_TRACE(rates[i].stored);
-    EXPECT_STREQ(transmit_rate_choices[i].label, rates[i].shown);
+    EXPECT_STREQ(vaskel_transmit_rates[i].label, rates[i].shown);
     EXPECT_EQ(FindTransmitRate(rates[i].stored), static_cast<int>(i));
     quor_config row{};
     StoreRowBytes(row, "before");
@@ -39,7 +41,7 @@ TEST(TransmitRates, EachEntryShowsItsTextAndStoresItsWord) {
 TEST(TransmitRates, OnlyAnExactWordIsARate) {
   for (const char* value : {"Auto", "", "high ", " high", "1 Mbps fixed", "standard  fixed"})
     EXPECT_EQ(FindTransmitRate(value), std::nullopt) << '"' << value << '"';
-  EXPECT_STREQ(transmit_rate_choices[kRateShownForAnyOtherWord].label, "11 Mbps auto");
+  EXPECT_STREQ(vaskel_transmit_rates[kRateShownForAnyOtherWord].label, "11 Mbps auto");
 }
 
 TEST(TransmitRates, ABoxWithoutASelectionStoresTheEmptyText) {
@@ -48,6 +50,39 @@ TEST(TransmitRates, ABoxWithoutASelectionStoresTheEmptyText) {
     StoreRowBytes(row, "auto");
     StoreTransmitRate(selection, row);
     EXPECT_EQ(RowValue(row), "") << selection;
+  }
+}
+
+quor_config Row(const std::string& value) {
+  quor_config row{};
+  StoreRowBytes(row, value);
+  return row;
+}
+
+TEST(ApDensity, ANumberFromOneToThreeSelectsItsChoiceAnyOtherKeepsTheSelection) {
+  const struct {
+    const char* stored;
+    int shown;  // with "medium" selected before
+  } cases[] = {
+      {"1", 0}, {"2", 1}, {"3", 2}, {" +3", 2}, {"3 high", 2}, {"03", 2},
+      {"0", 1}, {"4", 1}, {"", 1},  {"-1", 1},  {"high", 1},   {"99999999999", 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ShownApDensity(Row(c.stored), 1), c.shown) << '"' << c.stored << '"';
+}
+
+TEST(ApDensity, EachChoiceStoresItsNumberFromOne) {
+  EXPECT_EQ(
+      std::vector<std::string>(vaskel_ap_density_labels.begin(), vaskel_ap_density_labels.end()),
+      (std::vector<std::string>{"low", "medium", "high"}));
+  const struct {
+    int selection;
+    const char* stored;
+  } cases[] = {{0, "1"}, {1, "2"}, {2, "3"}, {3, "kept"}, {-1, "kept"}};
+  for (const auto& c : cases) {
+    quor_config row = Row("kept");
+    StoreApDensity(c.selection, row);
+    EXPECT_EQ(RowValue(row), c.stored) << c.selection;
   }
 }
 

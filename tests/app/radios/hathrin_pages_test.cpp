@@ -15,14 +15,13 @@
 #include <wx/textctrl.h>
 
 #include "hathrin_notebook.h"
+#include "hathrin_rows.h"
 #include "notebook_tabs.h"
 #include "radio_pages_fixture.h"
 #include "user_actions.h"
 
 namespace guitest {
 namespace {
-
-using Row = HathrinNotebook::Row;
 
 constexpr int kClient = 0;
 constexpr int kAdHoc = 1;
@@ -113,7 +112,7 @@ TEST_F(HathrinPagesTest, TheOperatingModeSelectsItsEntryAndTheChannelRowFollowsT
       {true, "ess", "AP", kPseudoAdHoc, true, true, "pseudo-ibss"},
       {false, "ess", "", kPseudoAdHoc, true, true, "pseudo-ibss"},
   };
-  ExpectOperationCases(cases, Row::kOperatingModeRow, &HathrinNotebook::OperatingMode);
+  ExpectOperationCases(cases, hathrin_rows::kOperatingMode, &HathrinNotebook::OperatingMode);
 }
 
 TEST_F(HathrinPagesTest, PickingAModeByHandShowsTheChannelRowForEveryModeButTheClient) {
@@ -131,7 +130,7 @@ TEST_F(HathrinPagesTest, PickingAModeByHandShowsTheChannelRowForEveryModeButTheC
   for (const auto& p : picks) {
     Pick(*Mode().OperationBox(), p.mode);
     EXPECT_EQ(ChannelShown(), p.mode != kClient) << p.mode;
-    EXPECT_EQ(Stored(Row::kOperatingModeRow), p.stored);
+    EXPECT_EQ(Stored(hathrin_rows::kOperatingMode), p.stored);
   }
 }
 
@@ -147,11 +146,11 @@ TEST_F(HathrinPagesTest, AChannelThatReadsAsZeroShowsDefaultAndTheChannelIsCheck
   };
   for (const auto& c : shown) {
     SCOPED_TRACE('"' + std::string(c.stored) + '"');
-    EXPECT_EQ(ShownAndStored(Row::kChannelRow, c.stored), c.stored_back);
+    EXPECT_EQ(ShownAndStored(hathrin_rows::kChannel, c.stored), c.stored_back);
     EXPECT_EQ(Text(Mode().ChannelField()), c.shown);
     EXPECT_EQ(Errors(), "");
   }
-  Set(Row::kChannelRow, "99");
+  Set(hathrin_rows::kChannel, "99");
   radio_->ShowConfig(window_);
   ASSERT_FALSE(ChannelShown());
   const struct {
@@ -165,15 +164,15 @@ TEST_F(HathrinPagesTest, AChannelThatReadsAsZeroShowsDefaultAndTheChannelIsCheck
     bool valid = false;
     EXPECT_EQ(Errors(&valid), c.reason ? std::string("Error in CHANNEL INPUT :\n\t") + c.reason : "");
     EXPECT_EQ(valid, c.reason == nullptr);
-    EXPECT_EQ(Stored(Row::kChannelRow), c.typed);
+    EXPECT_EQ(Stored(hathrin_rows::kChannel), c.typed);
   }
 }
 
 TEST_F(HathrinPagesTest, AnEmptyMediumReservationStoresNoneAndOnlyOneTo2347Pass) {
   Build(false);
-  EXPECT_EQ(ShownAndStored(Row::kMediumReservationRow, "512"), "512");
+  EXPECT_EQ(ShownAndStored(hathrin_rows::kMediumReservation, "512"), "512");
   EXPECT_EQ(Text(radio_->MediumReservation().Field()), "512");
-  EXPECT_EQ(ShownAndStored(Row::kMediumReservationRow, ""), "none");
+  EXPECT_EQ(ShownAndStored(hathrin_rows::kMediumReservation, ""), "none");
   const struct {
     const char* typed;
     const char* reason;  // none: it passes
@@ -187,13 +186,13 @@ TEST_F(HathrinPagesTest, AnEmptyMediumReservationStoresNoneAndOnlyOneTo2347Pass)
     radio_->MediumReservation().Field()->ChangeValue(c.typed);
     EXPECT_EQ(Errors(),
               c.reason ? std::string("Error in MEDIUM RESERVATION :\n\t") + c.reason : "");
-    EXPECT_EQ(Stored(Row::kMediumReservationRow), c.stored);
+    EXPECT_EQ(Stored(hathrin_rows::kMediumReservation), c.stored);
   }
 }
 
 TEST_F(HathrinPagesTest, OnlyYesTicksAntennaDiversity) {
   Build(false);
-  ExpectOnlyYesTicks(Row::kAntennaDiversityRow, &HathrinNotebook::AntennaDiversity);
+  ExpectOnlyYesTicks(hathrin_rows::kAntennaDiversity, &HathrinNotebook::AntennaDiversity);
 }
 
 TEST_F(HathrinPagesTest, TheTransmitRateShowsUpToFourNumbersAndIsStoredBackFromTheBoxes) {
@@ -208,7 +207,7 @@ TEST_F(HathrinPagesTest, TheTransmitRateShowsUpToFourNumbersAndIsStoredBackFromT
       // No rate of the boxes: the first box keeps what it showed.
       {"3", {"11", "none", "none", "none"}, "11 "},
   };
-  ExpectRatesCases(cases, Row::kTransmitRateRow, "11 5 2 1", &HathrinNotebook::TransmitRates);
+  ExpectRatesCases(cases, hathrin_rows::kTransmitRate, "11 5 2 1", &HathrinNotebook::TransmitRates);
 }
 
 TEST_F(HathrinPagesTest, OnlyABoxThatShowsARateCanRepeatAnotherAndOneOrTwoRatesPass) {
@@ -235,7 +234,7 @@ TEST_F(HathrinPagesTest, OnlyABoxThatShowsARateCanRepeatAnotherAndOneOrTwoRatesP
     bool valid = false;
     EXPECT_EQ(Errors(&valid), c.errors);
     EXPECT_EQ(valid, c.errors.empty());
-    EXPECT_EQ(Stored(Row::kTransmitRateRow), c.stored);
+    EXPECT_EQ(Stored(hathrin_rows::kTransmitRate), c.stored);
   }
 }
 
@@ -253,11 +252,11 @@ TEST_F(HathrinPagesTest, BeforeTheFirstShowTheEmptyRateBoxesEachStoreABlankAndRe
 
 TEST_F(HathrinPagesTest, TheFiveChecksGiveTheirMessagesInOrder) {
   Build(false);
-  Set(Row::kEssidRow, "");
-  Set(Row::kChannelRow, "15");
-  Set(Row::kMacAddressRow, "manual");
-  Set(Row::kTransmitRateRow, "2 2 ");
-  Set(Row::kMediumReservationRow, "0");
+  Set(hathrin_rows::kEssid, "");
+  Set(hathrin_rows::kChannel, "15");
+  Set(hathrin_rows::kMacAddress, "manual");
+  Set(hathrin_rows::kTransmitRate, "2 2 ");
+  Set(hathrin_rows::kMediumReservation, "0");
   radio_->ShowConfig(window_);
   radio_->MacAddress().Field()->ChangeValue("00a0f812345");
   bool valid = true;

@@ -87,7 +87,7 @@ TEST_F(PellaroConfigTest, AnOddNumberAsNetworkNameIsReportedAndNothingIsSent) {
             "Syntax Errors while trying to update unit : \n\n"
             "Error in SSID1 : \n\tThe number should be even");
   EXPECT_EQ(CommandOrder().size(), requests);
-  EXPECT_EQ(RowValueText(window->RadioConfigArray()[PellaroNotebook::kEssidRow]), "ANY");
+  EXPECT_EQ(RowValueText(window->RadioConfigArray()[pellaro_rows::kEssid]), "ANY");
 }
 
 TEST_F(PellaroConfigTest, AFactoryDeviceIsUpToDateOnceOpened) {

@@ -14,13 +14,12 @@
 #include "fake_config_rows.h"
 #include "notebook_tabs.h"
 #include "pellaro_notebook.h"
+#include "pellaro_rows.h"
 #include "radio_pages_fixture.h"
 #include "user_actions.h"
 
 namespace guitest {
 namespace {
-
-using Row = PellaroNotebook::Row;
 
 constexpr int kInfrastructure = 0;
 constexpr int kAdHoc = 1;
@@ -44,7 +43,7 @@ class PellaroPagesTest : public RadioPagesTest<PellaroNotebook> {
 
   // The rows shown, then `name` typed into the network-name field with "ANY" unticked.
   void TypeName(const wxString& name) {
-    Set(Row::kEssidRow, "Office");
+    Set(pellaro_rows::kEssid, "Office");
     radio_->ShowConfig(window_);
     radio_->NetworkName().Field()->ChangeValue(name);
   }
@@ -94,21 +93,21 @@ TEST_F(PellaroPagesTest, IbssShowsAdHocAndAnyOtherOperatingModeInfrastructureSto
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
-    EXPECT_EQ(ShownAndStored(Row::kOperatingModeRow, c.stored), c.stored_back);
+    EXPECT_EQ(ShownAndStored(pellaro_rows::kOperatingMode, c.stored), c.stored_back);
     EXPECT_EQ(radio_->NetworkOperationBox()->GetSelection(), c.selection);
   }
   Pick(*radio_->NetworkOperationBox(), kInfrastructure);
-  EXPECT_EQ(Stored(Row::kOperatingModeRow), "ess");
+  EXPECT_EQ(Stored(pellaro_rows::kOperatingMode), "ess");
   Pick(*radio_->NetworkOperationBox(), kAdHoc);
-  EXPECT_EQ(Stored(Row::kOperatingModeRow), "ibss");
+  EXPECT_EQ(Stored(pellaro_rows::kOperatingMode), "ibss");
 }
 
 TEST_F(PellaroPagesTest, TheRefreshIntervalAndTheStationNameAreShownAndStoredUnchangedUnchecked) {
   for (const char* value : {"10", "abc", "", " 7 ", "-1", "0x10"}) {
     SCOPED_TRACE(value);
-    EXPECT_EQ(ShownAndStored(Row::kRefreshIntervalRow, value), value);
+    EXPECT_EQ(ShownAndStored(pellaro_rows::kRefreshInterval, value), value);
     EXPECT_EQ(Text(radio_->RefreshIntervalField()), value);
-    EXPECT_EQ(ShownAndStored(Row::kStationNameRow, value), value);
+    EXPECT_EQ(ShownAndStored(pellaro_rows::kStationName, value), value);
     EXPECT_EQ(Text(radio_->StationName().Field()), value);
     EXPECT_EQ(Errors(), "");
   }
@@ -142,7 +141,7 @@ TEST_F(PellaroPagesTest, AnAutomaticMacModeStoresItsWordAndAnyOtherValueIsAManua
     SCOPED_TRACE(std::string(c.stored) + (c.from_file ? " from a file" : ""));
     radio_->MacAddress().Field()->ChangeValue("shown");
     window_.shows_loaded_file = c.from_file;
-    EXPECT_EQ(ShownAndStored(Row::kMacAddressRow, c.stored), c.stored_back);
+    EXPECT_EQ(ShownAndStored(pellaro_rows::kMacAddress, c.stored), c.stored_back);
     EXPECT_EQ(radio_->MacAddress().ModeBox()->GetSelection(), c.mode);
     EXPECT_EQ(radio_->MacAddress().Field()->IsShown(), c.mode == kManual);
   }
@@ -172,7 +171,7 @@ TEST_F(PellaroPagesTest, ATypedNetworkNameIsAtMost32CharactersAndANumberAnEvenOn
     bool valid = false;
     EXPECT_EQ(Errors(&valid), c.reason ? std::string("Error in SSID1 : \n\t") + c.reason : "");
     EXPECT_EQ(valid, c.reason == nullptr);
-    EXPECT_EQ(Stored(Row::kEssidRow), c.typed);
+    EXPECT_EQ(Stored(pellaro_rows::kEssid), c.typed);
   }
 }
 
@@ -181,13 +180,13 @@ TEST_F(PellaroPagesTest, AnEmptyNameGivesOnlyTheEmptyMessageAndWithAnyNothingOfT
   bool valid = true;
   EXPECT_EQ(Errors(&valid), "Error in NETWORK NAME :\n\tThe name field is empty.\n");
   EXPECT_FALSE(valid);
-  Set(Row::kEssidRow, "ANY");
+  Set(pellaro_rows::kEssid, "ANY");
   radio_->ShowConfig(window_);
   ASSERT_TRUE(radio_->NetworkName().AnyBox()->GetValue());
   radio_->NetworkName().Field()->ChangeValue("0x1");
   EXPECT_EQ(Errors(&valid), "");
   EXPECT_TRUE(valid);
-  EXPECT_EQ(Stored(Row::kEssidRow), "ANY");
+  EXPECT_EQ(Stored(pellaro_rows::kEssid), "ANY");
 }
 
 TEST_F(PellaroPagesTest, ABadNameAndABadManualAddressGiveTheirMessagesInThatOrder) {
@@ -206,7 +205,7 @@ TEST_F(PellaroPagesTest, ABadNameAndABadManualAddressGiveTheirMessagesInThatOrde
        "Error in NETWORK NAME :\n\tThe name field is empty.\n"
        "Error in MANUAL MAC ADDRESS :\n\tinvalid characters \n"},
   };
-  Set(Row::kMacAddressRow, "manual");
+  Set(pellaro_rows::kMacAddress, "manual");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TypeName(c.name);

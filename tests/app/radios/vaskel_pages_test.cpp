@@ -18,6 +18,7 @@
 #include "radio_pages_fixture.h"
 #include "user_actions.h"
 #include "vaskel_notebook.h"
+#include "vaskel_rows.h"
 
 namespace guitest {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(VaskelPagesTest, TheNetworkOperationSelectsItsEntryAndTheChannelRowFollow
       {true, "ibss", "AP", kClient, true, false, "ess"},
       {false, "ibss", "", kClient, true, false, "ess"},
   };
-  ExpectOperationCases(cases, kNetworkOperationRow, &VaskelNotebook::NetworkOperation);
+  ExpectOperationCases(cases, vaskel_rows::kNetworkOperation, &VaskelNotebook::NetworkOperation);
 }
 
 TEST_F(VaskelPagesTest, PickingAnOperationByHandShowsOrHidesTheChannelRow) {
@@ -112,7 +113,7 @@ TEST_F(VaskelPagesTest, PickingAnOperationByHandShowsOrHidesTheChannelRow) {
     Pick(*Operation().OperationBox(), selection);
     EXPECT_EQ(ChannelShown(), selection != kClient) << selection;
   }
-  EXPECT_EQ(Stored(kNetworkOperationRow), "ess");
+  EXPECT_EQ(Stored(vaskel_rows::kNetworkOperation), "ess");
 }
 
 TEST_F(VaskelPagesTest, AChannelThatReadsAsZeroShowsDefaultAndStoresZero) {
@@ -123,18 +124,18 @@ TEST_F(VaskelPagesTest, AChannelThatReadsAsZeroShowsDefaultAndStoresZero) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
-    EXPECT_EQ(ShownAndStored(kChannelRow, c.stored), c.stored_back);
+    EXPECT_EQ(ShownAndStored(vaskel_rows::kChannel, c.stored), c.stored_back);
     EXPECT_EQ(Text(Operation().ChannelField()), c.shown);
     EXPECT_EQ(Errors(), "");
   }
   // A typed empty channel passes (it reads as 0) and is stored empty.
   Operation().ChannelField()->ChangeValue("");
-  EXPECT_EQ(Stored(kChannelRow), "");
+  EXPECT_EQ(Stored(vaskel_rows::kChannel), "");
 }
 
 TEST_F(VaskelPagesTest, TheChannelIsCheckedEvenWhileItsRowIsHidden) {
   Build(false);
-  Set(kChannelRow, "20");
+  Set(vaskel_rows::kChannel, "20");
   radio_->ShowConfig(window_);
   ASSERT_FALSE(ChannelShown());
   bool valid = true;
@@ -154,10 +155,10 @@ TEST_F(VaskelPagesTest, TheChannelIsCheckedEvenWhileItsRowIsHidden) {
 
 TEST_F(VaskelPagesTest, AnEmptyMediumReservationStoresNoneAndOnlyOneTo2347Pass) {
   Build(false);
-  EXPECT_EQ(ShownAndStored(kMediumReservationRow, "none"), "none");
+  EXPECT_EQ(ShownAndStored(vaskel_rows::kMediumReservation, "none"), "none");
   EXPECT_EQ(Text(radio_->MediumReservation().Field()), "none");
-  EXPECT_EQ(ShownAndStored(kMediumReservationRow, "512"), "512");
-  EXPECT_EQ(ShownAndStored(kMediumReservationRow, ""), "none");
+  EXPECT_EQ(ShownAndStored(vaskel_rows::kMediumReservation, "512"), "512");
+  EXPECT_EQ(ShownAndStored(vaskel_rows::kMediumReservation, ""), "none");
   const struct {
     const char* typed;
     const char* reason;
@@ -171,20 +172,20 @@ TEST_F(VaskelPagesTest, AnEmptyMediumReservationStoresNoneAndOnlyOneTo2347Pass) 
     radio_->MediumReservation().Field()->ChangeValue(c.typed);
     EXPECT_EQ(Errors(),
               c.reason ? std::string("Error in MEDIUM RESERVATION :\n\t") + c.reason : "");
-    EXPECT_EQ(Stored(kMediumReservationRow), c.stored);
+    EXPECT_EQ(Stored(vaskel_rows::kMediumReservation), c.stored);
   }
 }
 
 TEST_F(VaskelPagesTest, AnApDensityOutOfRangeKeepsTheSelectionShown) {
   Build(false);
-  EXPECT_EQ(ShownAndStored(kApDensityRow, "3"), "3");
+  EXPECT_EQ(ShownAndStored(vaskel_rows::kApDensity, "3"), "3");
   EXPECT_EQ(radio_->ApDensityBox()->GetSelection(), 2);
   for (const char* stored : {"0", "4", "", "high"}) {
-    EXPECT_EQ(ShownAndStored(kApDensityRow, stored), "3") << '"' << stored << '"';
+    EXPECT_EQ(ShownAndStored(vaskel_rows::kApDensity, stored), "3") << '"' << stored << '"';
     EXPECT_EQ(radio_->ApDensityBox()->GetSelection(), 2);
   }
   Pick(*radio_->ApDensityBox(), 1);
-  EXPECT_EQ(Stored(kApDensityRow), "2");
+  EXPECT_EQ(Stored(vaskel_rows::kApDensity), "2");
 }
 
 TEST_F(VaskelPagesTest, EachTransmitRateIsShownByItsTextAndAnyOtherWordAsElevenMbpsAuto) {
@@ -203,11 +204,11 @@ TEST_F(VaskelPagesTest, EachTransmitRateIsShownByItsTextAndAnyOtherWordAsElevenM
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
-    EXPECT_EQ(ShownAndStored(kTransmitRateRow, c.stored), c.stored_back);
+    EXPECT_EQ(ShownAndStored(vaskel_rows::kTransmitRate, c.stored), c.stored_back);
     EXPECT_EQ(radio_->TransmitRateBox()->GetValue().utf8_string(), c.shown);
   }
   radio_->TransmitRateBox()->SetSelection(5);
-  EXPECT_EQ(Stored(kTransmitRateRow), "standard fixed");
+  EXPECT_EQ(Stored(vaskel_rows::kTransmitRate), "standard fixed");
 }
 
 TEST_F(VaskelPagesTest, FindTransmitStringAnswersTheIndexOfAnExactWordOrMinusOne) {
@@ -222,17 +223,17 @@ TEST_F(VaskelPagesTest, FindTransmitStringAnswersTheIndexOfAnExactWordOrMinusOne
 
 TEST_F(VaskelPagesTest, BeforeAnyShowTheTransmitRateBoxShowsNothingAndStoresTheEmptyText) {
   Build(false);
-  EXPECT_EQ(Stored(kTransmitRateRow), "");
+  EXPECT_EQ(Stored(vaskel_rows::kTransmitRate), "");
   radio_->SetConfigFromDisplay(window_, 1);
-  EXPECT_EQ(FakeConfigRows::Value(window_.radio_scratch[kTransmitRateRow]), "");
+  EXPECT_EQ(FakeConfigRows::Value(window_.radio_scratch[vaskel_rows::kTransmitRate]), "");
 }
 
 TEST_F(VaskelPagesTest, TheFourChecksGiveTheirMessagesInOrder) {
   Build(false);
-  Set(kNetworkNameRow, "");
-  Set(kMacAddressRow, "manual");
-  Set(kChannelRow, "15");
-  Set(kMediumReservationRow, "2348");
+  Set(vaskel_rows::kNetworkName, "");
+  Set(vaskel_rows::kMacAddress, "manual");
+  Set(vaskel_rows::kChannel, "15");
+  Set(vaskel_rows::kMediumReservation, "2348");
   radio_->ShowConfig(window_);
   radio_->MacAddress().Field()->ChangeValue("00a0f812345");
   bool valid = true;

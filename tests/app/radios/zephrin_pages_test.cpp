@@ -19,11 +19,10 @@
 #include "radio_pages_fixture.h"
 #include "user_actions.h"
 #include "zephrin_notebook.h"
+#include "zephrin_rows.h"
 
 namespace guitest {
 namespace {
-
-using Row = ZephrinNotebook::Row;
 
 constexpr int kStation = 0;
 constexpr int kMicroAp = 1;
@@ -124,8 +123,8 @@ TEST_F(ZephrinPagesTest, TheRadioModeSelectsItsChoiceAndTheTimeoutRowFollowsIt) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.before) + " then \"" + c.stored + '"');
-    ShownAndStored(Row::kRadioModeRow, c.before);
-    EXPECT_EQ(ShownAndStored(Row::kRadioModeRow, c.stored), c.stored_back);
+    ShownAndStored(zephrin_rows::kRadioMode, c.before);
+    EXPECT_EQ(ShownAndStored(zephrin_rows::kRadioMode, c.stored), c.stored_back);
     EXPECT_EQ(radio_->RadioModeBox()->GetSelection(), c.selection);
     EXPECT_EQ(TimeoutShown(), c.timeout_shown);
   }
@@ -138,11 +137,11 @@ TEST_F(ZephrinPagesTest, PickingARadioModeByHandShowsTheTimeoutRowForRoamingOnly
     Pick(*radio_->RadioModeBox(), mode);
     EXPECT_EQ(TimeoutShown(), mode == kRoaming) << mode;
   }
-  EXPECT_EQ(Stored(Row::kRadioModeRow), "station");
+  EXPECT_EQ(Stored(zephrin_rows::kRadioMode), "station");
 }
 
 TEST_F(ZephrinPagesTest, TheTimeoutIsShownAndStoredAsItIsAndCheckedForRoamingOnly) {
-  EXPECT_EQ(ShownAndStored(Row::kInternationalTimeoutRow, "1k"), "1k");
+  EXPECT_EQ(ShownAndStored(zephrin_rows::kInternationalTimeout, "1k"), "1k");
   EXPECT_EQ(Text(radio_->TimeoutField()), "1k");
   // Under "Station" the hidden field is not checked, and still stored.
   ASSERT_FALSE(TimeoutShown());
@@ -165,7 +164,7 @@ TEST_F(ZephrinPagesTest, TheTimeoutIsShownAndStoredAsItIsAndCheckedForRoamingOnl
     EXPECT_EQ(Errors(&valid),
               c.reason ? std::string("Error in INTERNATIONAL TIMEOUT :\n\t") + c.reason : "");
     EXPECT_EQ(valid, c.reason == nullptr);
-    EXPECT_EQ(Stored(Row::kInternationalTimeoutRow), c.typed);
+    EXPECT_EQ(Stored(zephrin_rows::kInternationalTimeout), c.typed);
   }
 }
 
@@ -177,10 +176,10 @@ TEST_F(ZephrinPagesTest, DsmuOtherThanNoShowsYesAndOnlyYesTicksAntennaDiversity)
   } dsmu[] = {{"no", 0, "no"}, {"yes", 1, "yes"}, {"No", 1, "yes"}, {"", 1, "yes"}};
   for (const auto& c : dsmu) {
     SCOPED_TRACE('"' + std::string(c.stored) + '"');
-    EXPECT_EQ(ShownAndStored(Row::kDsmuRow, c.stored), c.stored_back);
+    EXPECT_EQ(ShownAndStored(zephrin_rows::kDsmu, c.stored), c.stored_back);
     EXPECT_EQ(radio_->DsmuBox()->GetSelection(), c.selection);
   }
-  ExpectOnlyYesTicks(Row::kAntennaDiversityRow, &ZephrinNotebook::AntennaDiversity);
+  ExpectOnlyYesTicks(zephrin_rows::kAntennaDiversity, &ZephrinNotebook::AntennaDiversity);
 }
 
 TEST_F(ZephrinPagesTest, TheTransmitRateShowsTheNumbersItHoldsAndIsStoredBackFromTheBoxes) {
@@ -194,7 +193,7 @@ TEST_F(ZephrinPagesTest, TheTransmitRateShowsTheNumbersItHoldsAndIsStoredBackFro
       {"none", {"none", "none"}, ""},
       {"", {"none", "none"}, ""},
   };
-  ExpectRatesCases(cases, Row::kTransmitRateRow, "1 2", &ZephrinNotebook::TransmitRates);
+  ExpectRatesCases(cases, zephrin_rows::kTransmitRate, "1 2", &ZephrinNotebook::TransmitRates);
 }
 
 TEST_F(ZephrinPagesTest, TheRateBoxesMustDifferAndAreStoredAsTheyStandWithoutTheCheck) {
@@ -218,7 +217,7 @@ TEST_F(ZephrinPagesTest, TheRateBoxesMustDifferAndAreStoredAsTheyStandWithoutThe
     bool valid = false;
     EXPECT_EQ(Errors(&valid), c.reason ? heading + std::string(c.reason) : "");
     EXPECT_EQ(valid, c.reason == nullptr);
-    EXPECT_EQ(Stored(Row::kTransmitRateRow), c.stored);
+    EXPECT_EQ(Stored(zephrin_rows::kTransmitRate), c.stored);
   }
   // What "none" and "2" stored is shown again as "2" and "none".
   PickRates(0, 2);
@@ -228,11 +227,11 @@ TEST_F(ZephrinPagesTest, TheRateBoxesMustDifferAndAreStoredAsTheyStandWithoutThe
 }
 
 TEST_F(ZephrinPagesTest, TheFourChecksGiveTheirMessagesInOrder) {
-  Set(Row::kEssidRow, "");
-  Set(Row::kRadioModeRow, "international roaming");
-  Set(Row::kInternationalTimeoutRow, "-5");
-  Set(Row::kMacAddressRow, "manual");
-  Set(Row::kTransmitRateRow, "2 2");
+  Set(zephrin_rows::kEssid, "");
+  Set(zephrin_rows::kRadioMode, "international roaming");
+  Set(zephrin_rows::kInternationalTimeout, "-5");
+  Set(zephrin_rows::kMacAddress, "manual");
+  Set(zephrin_rows::kTransmitRate, "2 2");
   radio_->ShowConfig(window_);
   radio_->MacAddress().Field()->ChangeValue("00a0f812345g");
   bool valid = true;
