@@ -28,7 +28,8 @@ inline constexpr int kIndentWidth = 20;
 // The stretching spacers that open and close a page's column and stand above its rows, unless a
 // page gives another height.
 inline constexpr int kRowStretch = 20;
-// Between the rows or boxes of a page.
+// Between the rows or boxes of a page, as a fixed gap or a stretching one; also the shorter
+// stretching spacer with which some radio pages open or close.
 inline constexpr int kRowGap = 15;
 // Around buttons and button rows, beside a field that follows its label, below a sub-panel row.
 inline constexpr int kControlBorder = 10;

@@ -14,13 +14,6 @@
 #include "quorvel_notebook.h"
 #include "vaskel_rows.h"
 
-namespace {
-
-// The Basic page starts closer to its top than the stretch of the other rows.
-constexpr int kBasicTopStretch = 15;
-
-}  // namespace
-
 HathrinNotebook::HathrinNotebook(QuorvelNotebook* parent) : RadioNotebook(parent) {
   CreateHardwarePage();
   CreateAdvancedPage();
@@ -30,7 +23,7 @@ void HathrinNotebook::CreateHardwarePage() {
   basic_page_ = NewPagePanel(this);
   auto* column = new wxBoxSizer(wxVERTICAL);
   network_name_ =
-      std::make_unique<NetworkNameField>(basic_page_, *column, "ESSID :", kBasicTopStretch);
+      std::make_unique<NetworkNameField>(basic_page_, *column, "ESSID :", kRowGap);
   station_name_ = std::make_unique<StationNameField>(basic_page_, *column);
   operating_mode_ = std::make_unique<NetworkOperationGroup>(
       basic_page_, *column, "Operating mode", hathrin_operating_modes, DeviceNotebook()->IsAnAp());

@@ -15,8 +15,6 @@
 
 namespace {
 
-// The Basic page starts closer to its top than the stretch of the other rows.
-constexpr int kBasicTopStretch = 15;
 // The AP density box stands side by side in one row.
 constexpr int kApDensityColumns = 3;
 constexpr int kTransmitRateWidth = 120;
@@ -32,7 +30,7 @@ void VaskelNotebook::CreateHardwarePage() {
   basic_page_ = NewPagePanel(this);
   auto* column = new wxBoxSizer(wxVERTICAL);
   network_name_ = std::make_unique<NetworkNameField>(basic_page_, *column,
-                                                     "Network name (SSID):", kBasicTopStretch);
+                                                     "Network name (SSID):", kRowGap);
   station_name_ = std::make_unique<StationNameField>(basic_page_, *column);
   network_operation_ = std::make_unique<NetworkOperationGroup>(
       basic_page_, *column, "Network operation", vaskel_network_operations,

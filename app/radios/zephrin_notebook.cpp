@@ -17,9 +17,7 @@
 
 namespace {
 
-// The stretching spacers that open both pages and close Basic are shorter than the others, and
-// the international-timeout row stands close below the radio mode it belongs to.
-constexpr int kShortStretch = 15;
+// The international-timeout row stands close below the radio mode it belongs to.
 constexpr int kTimeoutGap = 10;
 // Every choice of the radio-mode box on one line, and both of the dsmu box.
 constexpr int kRadioModeColumns = 3;
@@ -32,11 +30,12 @@ ZephrinNotebook::ZephrinNotebook(QuorvelNotebook* parent) : RadioNotebook(parent
   CreateAdvancedPage();
 }
 
+// The stretching spacers that open both pages and close Basic are shorter than the others.
 void ZephrinNotebook::CreateHardwarePage() {
   basic_page_ = NewPagePanel(this);
   auto* column = new wxBoxSizer(wxVERTICAL);
   network_name_ =
-      std::make_unique<NetworkNameField>(basic_page_, *column, "ESSID :", kShortStretch);
+      std::make_unique<NetworkNameField>(basic_page_, *column, "ESSID :", kRowGap);
   station_name_ = std::make_unique<StationNameField>(
       basic_page_, *column, StationNameRow::below_label, FieldIndent::border);
   radio_mode_box_ = NewRadioBox(basic_page_, "Radio mode",
@@ -50,14 +49,14 @@ void ZephrinNotebook::CreateHardwarePage() {
   minutes_label_ = NewLabel(basic_page_, " mn");
   column->Add(0, kTimeoutGap);
   column->Add(IndentedRow({timeout_label_, timeout_field_, minutes_label_}));
-  AddStretch(*column, 0, kShortStretch);
+  AddStretch(*column, 0, kRowGap);
   AddBuiltPage(*this, basic_page_, column, "Basic");
 }
 
 void ZephrinNotebook::CreateAdvancedPage() {
   advanced_page_ = NewPagePanel(this);
   auto* column = new wxBoxSizer(wxVERTICAL);
-  mac_address_ = std::make_unique<MacAddressGroup>(advanced_page_, *column, kShortStretch);
+  mac_address_ = std::make_unique<MacAddressGroup>(advanced_page_, *column, kRowGap);
   dsmu_box_ = NewRadioBox(advanced_page_, "dsmu : ", ChoiceLabels(zephrin_dsmu_words.choices),
                           kDsmuColumns);
   AddStretch(*column, 0, kRowGap);
