@@ -8,17 +8,14 @@
 
 namespace {
 
-constexpr RadioRowKey keys[] = {
-    {hathrin_rows::kEssid, "ESSID"},
-    {hathrin_rows::kStationName, "station name"},
-    {hathrin_rows::kMacAddress, "mac address"},
-    {hathrin_rows::kOperatingMode, "operating mode"},
-    {hathrin_rows::kMediumReservation, "medium reservation"},
-    {hathrin_rows::kChannel, "channel"},
-    {hathrin_rows::kTransmitRate, "transmit rate"},
-    {hathrin_rows::kAntennaDiversity, "antenna diversity"},
+// The keys of the type's own rows, in the order of hathrin_rows::Row.
+constexpr const char* own_keys[] = {
+    "operating mode",      // kOperatingMode
+    "medium reservation",  // kMediumReservation
+    "channel",             // kChannel
+    "transmit rate",       // kTransmitRate
+    "antenna diversity",   // kAntennaDiversity
 };
-static_assert(KeysInRowOrder(keys, hathrin_rows::kCount), "one key per Hathrin row, in its order");
 
 constexpr int kPseudoAdHoc = 2;
 constexpr std::array<Choice, 4> operating_mode_choices{{{"802.11 Client", "ess"},
@@ -28,11 +25,11 @@ constexpr std::array<Choice, 4> operating_mode_choices{{{"802.11 Client", "ess"}
 
 constexpr std::array<const char*, 5> rate_choices{kNoRateLabel, "1", "2", "5", "11"};
 
-const char rate_heading[] = "Error in TRANSMIT RATE :\n\t";
-
 }  // namespace
 
-constinit RadioRowTable<hathrin_rows::kCount> hathrin_empty_config = RadioRowsOf(keys);
+static_assert(KeyForEachOwnRow(own_keys, hathrin_rows::kCount),
+              "a key for each Hathrin row of its own");
+constinit RadioRowTable<hathrin_rows::kCount> hathrin_empty_config = RadioRowsOf("ESSID", own_keys);
 
 const NetworkOperations hathrin_operating_modes{{operating_mode_choices, kPseudoAdHoc},
                                                 ChannelShownBy::kept_selection};
@@ -50,14 +47,14 @@ bool RateBoxesPass(std::span<const std::string> texts, std::string& errors) {
     if (text == kNoRateLabel) continue;
     rate_set = true;
     if (std::ranges::find(used, text) != used.end()) {
-      errors += rate_heading;
+      errors += kRateCheckHeading;
       errors += "2 values cannot be the same\n";
       duplicate = true;
     }
     used.push_back(text);
   }
   if (!rate_set) {
-    errors += rate_heading;
+    errors += kRateCheckHeading;
     errors += "You have to set a non null value\n";
   }
   return rate_set && !duplicate;

@@ -9,14 +9,11 @@
 
 namespace {
 
-constexpr RadioRowKey keys[] = {
-    {pellaro_rows::kEssid, "ESSID"},
-    {pellaro_rows::kStationName, "station name"},
-    {pellaro_rows::kMacAddress, "mac address"},
-    {pellaro_rows::kOperatingMode, "operating mode"},
-    {pellaro_rows::kRefreshInterval, "refresh interval"},
+// The keys of the type's own rows, in the order of pellaro_rows::Row.
+constexpr const char* own_keys[] = {
+    "operating mode",    // kOperatingMode
+    "refresh interval",  // kRefreshInterval
 };
-static_assert(KeysInRowOrder(keys, pellaro_rows::kCount), "one key per Pellaro row, in its order");
 
 constexpr std::array<Choice, 2> operation_choices{{{"Infrastructure", "ess"}, {"Ad-hoc", "ibss"}}};
 
@@ -34,7 +31,9 @@ bool Fails(std::string_view reason, std::string& errors) {
 
 }  // namespace
 
-constinit RadioRowTable<pellaro_rows::kCount> pellaro_empty_config = RadioRowsOf(keys);
+static_assert(KeyForEachOwnRow(own_keys, pellaro_rows::kCount),
+              "a key for each Pellaro row of its own");
+constinit RadioRowTable<pellaro_rows::kCount> pellaro_empty_config = RadioRowsOf("ESSID", own_keys);
 
 const ChoiceWords pellaro_network_operations{operation_choices, 0};
 

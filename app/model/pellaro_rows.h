@@ -10,12 +10,11 @@
 #include "radio_rows.h"
 
 namespace pellaro_rows {
-// In the order of the template table, which pellaro_rows.cpp checks against it.
+// The type's own rows, in the order of the template table, after the rows every type shares
+// (kNetworkNameRow, kStationNameRow, kMacAddressRow); pellaro_rows.cpp lists each one's key beside
+// its name here.
 enum Row : std::size_t {
-  kEssid,
-  kStationName,
-  kMacAddress,
-  kOperatingMode,
+  kOperatingMode = kFirstOwnRow,
   kRefreshInterval,
   kCount,
 };

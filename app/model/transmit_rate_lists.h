@@ -14,6 +14,9 @@
 inline constexpr int kNoRateChoice = 0;
 inline constexpr char kNoRateLabel[] = "none";
 
+// The header of every message of a card's check of its rate boxes.
+inline constexpr char kRateCheckHeading[] = "Error in TRANSMIT RATE :\n\t";
+
 // How the numbers stand in the row.
 enum class RateSpacing {
   between,     // one blank between two numbers: "1 2"

@@ -9,24 +9,24 @@
 
 namespace {
 
-constexpr RadioRowKey keys[] = {
-    {vaskel_rows::kNetworkName, "network name"},
-    {vaskel_rows::kStationName, "station name"},
-    {vaskel_rows::kMacAddress, "mac address"},
-    {vaskel_rows::kApDensity, "ap density"},
-    {vaskel_rows::kTransmitRate, "transmit rate"},
-    {vaskel_rows::kMediumReservation, "medium reservation"},
-    {vaskel_rows::kNetworkOperation, "network operation"},
-    {vaskel_rows::kChannel, "channel"},
+// The keys of the type's own rows, in the order of vaskel_rows::Row.
+constexpr const char* own_keys[] = {
+    "ap density",          // kApDensity
+    "transmit rate",       // kTransmitRate
+    "medium reservation",  // kMediumReservation
+    "network operation",   // kNetworkOperation
+    "channel",             // kChannel
 };
-static_assert(KeysInRowOrder(keys, vaskel_rows::kCount), "one key per Dravlin row, in its order");
 
 constexpr std::array<Choice, 3> operation_choices{
     {{"802.11 Client", "ess"}, {"Pseudo Ad-hoc", "ibss"}, {"Ap", "ap"}}};
 
 }  // namespace
 
-constinit RadioRowTable<vaskel_rows::kCount> vaskel_empty_config = RadioRowsOf(keys);
+static_assert(KeyForEachOwnRow(own_keys, vaskel_rows::kCount),
+              "a key for each Dravlin row of its own");
+constinit RadioRowTable<vaskel_rows::kCount> vaskel_empty_config =
+    RadioRowsOf("network name", own_keys);
 
 const std::array<Choice, 8> vaskel_transmit_rates{{
     {"1 Mbps fixed", "low"},

@@ -13,12 +13,11 @@
 #include "radio_rows.h"
 
 namespace vaskel_rows {
-// In the order of the template table, which vaskel_rows.cpp checks against it.
+// The type's own rows, in the order of the template table, after the rows every type shares
+// (kNetworkNameRow, kStationNameRow, kMacAddressRow); vaskel_rows.cpp lists each one's key beside
+// its name here.
 enum Row : std::size_t {
-  kNetworkName,
-  kStationName,
-  kMacAddress,
-  kApDensity,
+  kApDensity = kFirstOwnRow,
   kTransmitRate,
   kMediumReservation,
   kNetworkOperation,

@@ -7,17 +7,14 @@
 
 namespace {
 
-constexpr RadioRowKey keys[] = {
-    {zephrin_rows::kEssid, "ESSID"},
-    {zephrin_rows::kStationName, "station name"},
-    {zephrin_rows::kMacAddress, "mac address"},
-    {zephrin_rows::kRadioMode, "radio mode"},
-    {zephrin_rows::kInternationalTimeout, "international timeout"},
-    {zephrin_rows::kDsmu, "dsmu"},
-    {zephrin_rows::kTransmitRate, "transmit rate"},
-    {zephrin_rows::kAntennaDiversity, "antenna diversity"},
+// The keys of the type's own rows, in the order of zephrin_rows::Row.
+constexpr const char* own_keys[] = {
+    "radio mode",             // kRadioMode
+    "international timeout",  // kInternationalTimeout
+    "dsmu",                   // kDsmu
+    "transmit rate",          // kTransmitRate
+    "antenna diversity",      // kAntennaDiversity
 };
-static_assert(KeysInRowOrder(keys, zephrin_rows::kCount), "one key per Zephrin row, in its order");
 
 constexpr int kInternationalRoaming = 2;
 constexpr int kTimeoutBase = 20;
@@ -32,11 +29,11 @@ constexpr std::array<Choice, 2> dsmu_choices{{{"no", "no"}, {"yes", "yes"}}};
 
 constexpr std::array<const char*, 3> rate_choices{kNoRateLabel, "1", "2"};
 
-const char rate_heading[] = "Error in TRANSMIT RATE :\n\t";
-
 }  // namespace
 
-constinit RadioRowTable<zephrin_rows::kCount> zephrin_empty_config = RadioRowsOf(keys);
+static_assert(KeyForEachOwnRow(own_keys, zephrin_rows::kCount),
+              "a key for each Zephrin row of its own");
+constinit RadioRowTable<zephrin_rows::kCount> zephrin_empty_config = RadioRowsOf("ESSID", own_keys);
 
 const ChoiceWords zephrin_radio_modes{radio_mode_choices, kInternationalRoaming};
 
@@ -58,7 +55,7 @@ bool InternationalTimeoutPasses(const char* text, std::string& errors) {
 bool RatePairPasses(std::span<const std::string> texts, std::string& errors) {
   const std::string& second = texts[1];
   if (texts[0] != second) return true;
-  errors += rate_heading;
+  errors += kRateCheckHeading;
   errors += second == kNoRateLabel ? "You have to set a non null value\n"
                                    : "Values cannot be the same\n";
   return false;

@@ -12,12 +12,11 @@
 #include "transmit_rate_lists.h"
 
 namespace zephrin_rows {
-// In the order of the template table, which zephrin_rows.cpp checks against it.
+// The type's own rows, in the order of the template table, after the rows every type shares
+// (kNetworkNameRow, kStationNameRow, kMacAddressRow); zephrin_rows.cpp lists each one's key beside
+// its name here.
 enum Row : std::size_t {
-  kEssid,
-  kStationName,
-  kMacAddress,
-  kRadioMode,
+  kRadioMode = kFirstOwnRow,
   kInternationalTimeout,
   kDsmu,
   kTransmitRate,

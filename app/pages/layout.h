@@ -158,6 +158,10 @@ class ChoiceSubPanel {
 inline constexpr int kBesideLabelGap = 5;
 // An indented row of a label and its field, `gap` to the label's right.
 wxSizer* LabelThenFieldRow(wxStaticText* label, wxWindow* field, int gap = kBesideLabelGap);
+// A label and a short field after it, made in this order, on a row of `column` below a gap;
+// answers the field. `widest` as for NewField.
+wxTextCtrl* AddShortFieldRow(wxWindow* page, wxSizer& column, const wxString& label,
+                             const wxString& widest = wxString());
 // A combo box that offers only `choices`, at least `width` by kFieldHeight pixels and wide enough
 // for its widest choice, its text empty until a choice is selected.
 wxComboBox* NewReadOnlyCombo(wxWindow* page, int width, const wxArrayString& choices);

@@ -15,6 +15,7 @@
 #include <wx/textctrl.h>
 
 #include "hathrin_notebook.h"
+#include "medium_reservation_field.h"
 #include "hathrin_rows.h"
 #include "notebook_tabs.h"
 #include "radio_pages_fixture.h"
@@ -45,15 +46,18 @@ class HathrinPagesTest : public RadioPagesTest<HathrinNotebook> {
  protected:
   HathrinPagesTest() : RadioPagesTest(factory_rows) {}
 
-  NetworkOperationGroup& Mode() const { return radio_->OperatingMode(); }
+  NetworkOperationGroup& Mode() const { return Part<NetworkOperationGroup>(); }
+  TransmitRateBoxes& TransmitRates() const { return Part<TransmitRateBoxes>(); }
+  AntennaDiversityBox& AntennaDiversity() const { return Part<AntennaDiversityBox>(); }
+  MediumReservationField& MediumReservation() const { return Part<MediumReservationField>(); }
   bool ChannelShown() const {
     EXPECT_EQ(Mode().ChannelLabel()->IsShown(), Mode().ChannelField()->IsShown());
     return Mode().ChannelField()->IsShown();
   }
-  std::vector<std::string> Rates() const { return radio_->TransmitRates().Texts(); }
+  std::vector<std::string> Rates() const { return TransmitRates().Texts(); }
   void PickRates(const std::vector<int>& choices) {
     for (std::size_t box = 0; box < choices.size(); ++box)
-      radio_->TransmitRates().Box(box)->SetSelection(choices[box]);
+      TransmitRates().Box(box)->SetSelection(choices[box]);
   }
 };
 
@@ -62,9 +66,9 @@ TEST_F(HathrinPagesTest, BasicAndAdvancedHoldTheirControlsAllShownAndEnabledUnti
   EXPECT_EQ(TabTitles(*radio_), (std::vector<std::string>{"Basic", "Advanced"}));
   EXPECT_EQ(Mode().OperationBox()->GetLabel(), "Operating mode");
   EXPECT_EQ(Mode().ChannelLabel()->GetLabel(), "Channel : ");
-  EXPECT_EQ(radio_->AntennaDiversity().Box()->GetLabel(), "Antenna diversity");
+  EXPECT_EQ(AntennaDiversity().Control()->GetLabel(), "Antenna diversity");
   for (std::size_t box = 0; box < 4; ++box) {
-    const wxComboBox& rates = *radio_->TransmitRates().Box(box);
+    const wxComboBox& rates = *TransmitRates().Box(box);
     EXPECT_EQ(Entries(rates), (std::vector<std::string>{"none", "1", "2", "5", "11"}));
     EXPECT_TRUE(rates.HasFlag(wxCB_READONLY));
   }
@@ -80,10 +84,9 @@ TEST_F(HathrinPagesTest, BasicAndAdvancedHoldTheirControlsAllShownAndEnabledUnti
            radio_->NetworkName().Field(), radio_->NetworkName().AnyBox(),
            radio_->StationName().Field(), Mode().OperationBox(), Mode().ChannelLabel(),
            Mode().ChannelField(), radio_->MacAddress().ModeBox(), radio_->MacAddress().Label(),
-           radio_->MacAddress().Field(), radio_->AntennaDiversity().Box(),
-           radio_->TransmitRates().Box(0), radio_->TransmitRates().Box(1),
-           radio_->TransmitRates().Box(2), radio_->TransmitRates().Box(3),
-           radio_->MediumReservation().Field()}) {
+           radio_->MacAddress().Field(), AntennaDiversity().Control(), TransmitRates().Box(0),
+           TransmitRates().Box(1), TransmitRates().Box(2), TransmitRates().Box(3),
+           MediumReservation().Control()}) {
     EXPECT_TRUE(control->IsShown());
     EXPECT_TRUE(control->IsEnabled());
   }
@@ -112,7 +115,7 @@ TEST_F(HathrinPagesTest, TheOperatingModeSelectsItsEntryAndTheChannelRowFollowsT
       {true, "ess", "AP", kPseudoAdHoc, true, true, "pseudo-ibss"},
       {false, "ess", "", kPseudoAdHoc, true, true, "pseudo-ibss"},
   };
-  ExpectOperationCases(cases, hathrin_rows::kOperatingMode, &HathrinNotebook::OperatingMode);
+  ExpectOperationCases(cases, hathrin_rows::kOperatingMode);
 }
 
 TEST_F(HathrinPagesTest, PickingAModeByHandShowsTheChannelRowForEveryModeButTheClient) {
@@ -171,7 +174,7 @@ TEST_F(HathrinPagesTest, AChannelThatReadsAsZeroShowsDefaultAndTheChannelIsCheck
 TEST_F(HathrinPagesTest, AnEmptyMediumReservationStoresNoneAndOnlyOneTo2347Pass) {
   Build(false);
   EXPECT_EQ(ShownAndStored(hathrin_rows::kMediumReservation, "512"), "512");
-  EXPECT_EQ(Text(radio_->MediumReservation().Field()), "512");
+  EXPECT_EQ(Text(MediumReservation().Control()), "512");
   EXPECT_EQ(ShownAndStored(hathrin_rows::kMediumReservation, ""), "none");
   const struct {
     const char* typed;
@@ -183,7 +186,7 @@ TEST_F(HathrinPagesTest, AnEmptyMediumReservationStoresNoneAndOnlyOneTo2347Pass)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE('"' + std::string(c.typed) + '"');
-    radio_->MediumReservation().Field()->ChangeValue(c.typed);
+    MediumReservation().Control()->ChangeValue(c.typed);
     EXPECT_EQ(Errors(),
               c.reason ? std::string("Error in MEDIUM RESERVATION :\n\t") + c.reason : "");
     EXPECT_EQ(Stored(hathrin_rows::kMediumReservation), c.stored);
@@ -192,7 +195,7 @@ TEST_F(HathrinPagesTest, AnEmptyMediumReservationStoresNoneAndOnlyOneTo2347Pass)
 
 TEST_F(HathrinPagesTest, OnlyYesTicksAntennaDiversity) {
   Build(false);
-  ExpectOnlyYesTicks(hathrin_rows::kAntennaDiversity, &HathrinNotebook::AntennaDiversity);
+  ExpectOnlyYesTicks(hathrin_rows::kAntennaDiversity);
 }
 
 TEST_F(HathrinPagesTest, TheTransmitRateShowsUpToFourNumbersAndIsStoredBackFromTheBoxes) {
@@ -207,7 +210,7 @@ TEST_F(HathrinPagesTest, TheTransmitRateShowsUpToFourNumbersAndIsStoredBackFromT
       // No rate of the boxes: the first box keeps what it showed.
       {"3", {"11", "none", "none", "none"}, "11 "},
   };
-  ExpectRatesCases(cases, hathrin_rows::kTransmitRate, "11 5 2 1", &HathrinNotebook::TransmitRates);
+  ExpectRatesCases(cases, hathrin_rows::kTransmitRate, "11 5 2 1");
 }
 
 TEST_F(HathrinPagesTest, OnlyABoxThatShowsARateCanRepeatAnotherAndOneOrTwoRatesPass) {
@@ -252,9 +255,9 @@ TEST_F(HathrinPagesTest, BeforeTheFirstShowTheEmptyRateBoxesEachStoreABlankAndRe
 
 TEST_F(HathrinPagesTest, TheFiveChecksGiveTheirMessagesInOrder) {
   Build(false);
-  Set(hathrin_rows::kEssid, "");
+  Set(kNetworkNameRow, "");
   Set(hathrin_rows::kChannel, "15");
-  Set(hathrin_rows::kMacAddress, "manual");
+  Set(kMacAddressRow, "manual");
   Set(hathrin_rows::kTransmitRate, "2 2 ");
   Set(hathrin_rows::kMediumReservation, "0");
   radio_->ShowConfig(window_);
@@ -271,7 +274,7 @@ TEST_F(HathrinPagesTest, TheFiveChecksGiveTheirMessagesInOrder) {
   Mode().ChannelField()->ChangeValue("default");
   radio_->MacAddress().Field()->ChangeValue("00a0f8123456");
   PickRates({kTwo, kNone, kNone, kNone});
-  radio_->MediumReservation().Field()->ChangeValue("2347");
+  MediumReservation().Control()->ChangeValue("2347");
   radio_->StationName().Field()->ChangeValue("");
   EXPECT_EQ(Errors(&valid), "");
   EXPECT_TRUE(valid);
