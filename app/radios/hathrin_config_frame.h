@@ -1,13 +1,13 @@
-// The configuration window of a device whose radio card reports "Hathrin", with its 8 radio rows.
+// The configuration window of a device whose radio card reports "Hathrin": its radio rows
+// (hathrin_empty_config) shown by a HathrinNotebook.
 #pragma once
 
 #include "hathrin_notebook.h"
 #include "hathrin_rows.h"
 #include "radio_type_frame.h"
 
-class HathrinConfigFrame : public RadioTypeFrame<HathrinNotebook, hathrin_rows::kCount> {
+class HathrinConfigFrame final
+    : public RadioTypeFrame<HathrinNotebook, hathrin_empty_config, "Hathrin"> {
  public:
-  static constexpr const char* kRadioTypeName = "Hathrin";
-
-  HathrinConfigFrame(int index, UnitListWindow* list_window, const wxString& password = wxString());
+  using RadioTypeFrame::RadioTypeFrame;
 };

@@ -1,13 +1,13 @@
-// The configuration window of a device whose radio card reports "Pellaro", with its 5 radio rows.
+// The configuration window of a device whose radio card reports "Pellaro": its radio rows
+// (pellaro_empty_config) shown by a PellaroNotebook.
 #pragma once
 
 #include "pellaro_notebook.h"
 #include "pellaro_rows.h"
 #include "radio_type_frame.h"
 
-class PellaroConfigFrame : public RadioTypeFrame<PellaroNotebook, pellaro_rows::kCount> {
+class PellaroConfigFrame final
+    : public RadioTypeFrame<PellaroNotebook, pellaro_empty_config, "Pellaro"> {
  public:
-  static constexpr const char* kRadioTypeName = "Pellaro";
-
-  PellaroConfigFrame(int index, UnitListWindow* list_window, const wxString& password = wxString());
+  using RadioTypeFrame::RadioTypeFrame;
 };

@@ -1,13 +1,13 @@
-// The configuration window of a device whose radio card reports "Zephrin", with its 8 radio rows.
+// The configuration window of a device whose radio card reports "Zephrin": its radio rows
+// (zephrin_empty_config) shown by a ZephrinNotebook.
 #pragma once
 
+#include "radio_type_frame.h"
 #include "zephrin_notebook.h"
 #include "zephrin_rows.h"
-#include "radio_type_frame.h"
 
-class ZephrinConfigFrame : public RadioTypeFrame<ZephrinNotebook, zephrin_rows::kCount> {
+class ZephrinConfigFrame final
+    : public RadioTypeFrame<ZephrinNotebook, zephrin_empty_config, "Zephrin"> {
  public:
-  static constexpr const char* kRadioTypeName = "Zephrin";
-
-  ZephrinConfigFrame(int index, UnitListWindow* list_window, const wxString& password = wxString());
+  using RadioTypeFrame::RadioTypeFrame;
 };
