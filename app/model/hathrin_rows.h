@@ -1,5 +1,5 @@
-// The radio rows of a card that reports "Hathrin": the positions of its eight rows beside their
-// template table, and the words of the rows only this type has (its operating modes and its four
+// The radio rows of a card that reports "Hathrin": its template table of eight rows with the names
+// of its own rows, and the words of the rows only this type has (its operating modes and its four
 // transmit-rate boxes with their check).
 #pragma once
 

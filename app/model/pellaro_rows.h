@@ -1,5 +1,5 @@
-// The radio rows of a card that reports "Pellaro": the positions of its five rows beside their
-// template table, and the words and checks of the rows only this type has (its network
+// The radio rows of a card that reports "Pellaro": its template table of five rows with the names
+// of its own rows, and the words and checks of the rows only this type has (its network
 // operations and the names it takes).
 #pragma once
 

@@ -1,5 +1,5 @@
-// The radio rows of a card that reports "Dravlin": the positions of its eight rows beside their
-// template table, and the words of the rows only this type has (its named transmit rates, the AP
+// The radio rows of a card that reports "Dravlin": its template table of eight rows with the names
+// of its own rows, and the words of the rows only this type has (its named transmit rates, the AP
 // density and its network operations).
 #pragma once
 

@@ -1,5 +1,5 @@
-// The radio rows of a card that reports "Zephrin": the positions of its eight rows beside their
-// template table, and the words and checks of the rows only this type has (its radio mode with
+// The radio rows of a card that reports "Zephrin": its template table of eight rows with the names
+// of its own rows, and the words and checks of the rows only this type has (its radio mode with
 // the timeout of international roaming, its dsmu setting and its pair of transmit-rate boxes).
 #pragma once
 
