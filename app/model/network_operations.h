@@ -1,6 +1,7 @@
 // How a radio card takes part in its network, chosen in a box whose last choice, the access
 // point's, only an access point offers; and the channel row below the box, asked for every
-// operation but the client's (choice 0).
+// operation but the client's (choice 0). Each radio type that has the box gives its operations
+// in its own rows' file.
 #pragma once
 
 #include <span>
@@ -15,14 +16,6 @@ struct NetworkOperations {
   ChoiceWords words;  // in box order; the last choice is the access point's
   ChannelShownBy channel_shown_by;
 };
-
-// "802.11 Client" "ess", "Pseudo Ad-hoc" "ibss", "Ap" "ap"; any other word shows the client, and
-// a stored "ap" shows the channel row even where the box keeps another choice.
-extern const NetworkOperations vaskel_network_operations;
-// "802.11 Client" "ess", "802.11 Ad-hoc" "ibss", "Pseudo Ad-hoc" "pseudo-ibss", "Ap" "ap"; any
-// other word shows "Pseudo Ad-hoc", and a stored "ap" on a box without "Ap" leaves the channel row
-// to the choice the box keeps.
-extern const NetworkOperations hathrin_operating_modes;
 
 // The choices of the box: the access point's only on an access point.
 std::span<const Choice> OfferedOperations(const NetworkOperations& operations, bool access_point);

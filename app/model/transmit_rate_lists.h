@@ -14,6 +14,9 @@
 inline constexpr int kNoRateChoice = 0;
 inline constexpr char kNoRateLabel[] = "none";
 
+// The header of every message of a card's check of its rate boxes.
+inline constexpr char kRateCheckHeading[] = "Error in TRANSMIT RATE :\n\t";
+
 // How the numbers stand in the row.
 enum class RateSpacing {
   between,     // one blank between two numbers: "1 2"
@@ -25,6 +28,9 @@ struct TransmitRateList {
   // The choices of each box: "none" first, then every rate as the decimal number the row holds.
   std::span<const char* const> choices;
   RateSpacing spacing;
+  // The card's check of the boxes' texts (one per box, in box order); a failure appends its
+  // header and reason to `errors`.
+  bool (*passes)(std::span<const std::string> texts, std::string& errors);
 };
 
 // The choice each box shows for the row's list, given the choice it shows now (`current`, one per

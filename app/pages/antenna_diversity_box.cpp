@@ -7,15 +7,17 @@
 #include "antenna_diversity.h"
 #include "layout.h"
 
-AntennaDiversityBox::AntennaDiversityBox(wxWindow* page, wxSizer& column)
-    : box_(new wxCheckBox(page, wxID_ANY, "Antenna diversity")) {
-  column.Add(IndentedRow({box_}));
+AntennaDiversityBox::AntennaDiversityBox(wxWindow* page, wxSizer& column, std::size_t row)
+    : RowControl(new wxCheckBox(page, wxID_ANY, "Antenna diversity"), row) {
+  column.Add(IndentedRow({Control()}));
 }
 
-void AntennaDiversityBox::ShowConfig(const quor_config& row) {
-  box_->SetValue(ShownChoice(antenna_diversity_words, row, 0) == kAntennaDiversityTicked);
+void AntennaDiversityBox::ShowConfig(std::span<const quor_config> rows, const ConfigRows&) {
+  Control()->SetValue(ShownChoice(antenna_diversity_words, RowOf(rows), 0) ==
+                      kAntennaDiversityTicked);
 }
 
-void AntennaDiversityBox::SetConfigFromDisplay(quor_config& row) const {
-  StoreChoice(antenna_diversity_words, box_->GetValue() ? kAntennaDiversityTicked : 0, row);
+void AntennaDiversityBox::SetConfigFromDisplay(std::span<quor_config> rows) const {
+  StoreChoice(antenna_diversity_words, Control()->GetValue() ? kAntennaDiversityTicked : 0,
+              RowOf(rows));
 }

@@ -1,26 +1,21 @@
 // The antenna-diversity check box of a radio page, on a row of its own.
 #pragma once
 
-#include "quor_config.h"
+#include <cstddef>
+
+#include "radio_element.h"
 
 class wxCheckBox;
 class wxSizer;
 class wxWindow;
 
-class AntennaDiversityBox {
+class AntennaDiversityBox : public RowControl<wxCheckBox> {
  public:
-  // Adds the row to the page's `column`.
-  AntennaDiversityBox(wxWindow* page, wxSizer& column);
-  AntennaDiversityBox(const AntennaDiversityBox&) = delete;
-  AntennaDiversityBox& operator=(const AntennaDiversityBox&) = delete;
+  // Adds the row to the page's `column`; the box shows row `row`.
+  AntennaDiversityBox(wxWindow* page, wxSizer& column, std::size_t row);
 
   // Ticked for "yes" only.
-  void ShowConfig(const quor_config& row);
+  void ShowConfig(std::span<const quor_config> rows, const ConfigRows& window) override;
   // "yes" or "no".
-  void SetConfigFromDisplay(quor_config& row) const;
-
-  wxCheckBox* Box() const { return box_; }
-
- private:
-  wxCheckBox* box_;
+  void SetConfigFromDisplay(std::span<quor_config> rows) const override;
 };

@@ -242,6 +242,15 @@ wxSizer* LabelThenFieldRow(wxStaticText* label, wxWindow* field, int gap) {
   return row;
 }
 
+wxTextCtrl* AddShortFieldRow(wxWindow* page, wxSizer& column, const wxString& label,
+                             const wxString& widest) {
+  wxStaticText* label_text = NewLabel(page, label);
+  wxTextCtrl* field = NewField(page, kPortFieldWidth, 0, widest);
+  column.Add(0, kRowGap);
+  column.Add(LabelThenFieldRow(label_text, field));
+  return field;
+}
+
 wxComboBox* NewReadOnlyCombo(wxWindow* page, int width, const wxArrayString& choices) {
   auto* combo = new wxComboBox(page, wxID_ANY, wxString(), wxDefaultPosition,
                                wxSize(width, kFieldHeight), choices, wxCB_READONLY);

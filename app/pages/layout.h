@@ -28,7 +28,8 @@ inline constexpr int kIndentWidth = 20;
 // The stretching spacers that open and close a page's column and stand above its rows, unless a
 // page gives another height.
 inline constexpr int kRowStretch = 20;
-// Between the rows or boxes of a page.
+// Between the rows or boxes of a page, as a fixed gap or a stretching one; also the shorter
+// stretching spacer with which some radio pages open or close.
 inline constexpr int kRowGap = 15;
 // Around buttons and button rows, beside a field that follows its label, below a sub-panel row.
 inline constexpr int kControlBorder = 10;
@@ -157,6 +158,10 @@ class ChoiceSubPanel {
 inline constexpr int kBesideLabelGap = 5;
 // An indented row of a label and its field, `gap` to the label's right.
 wxSizer* LabelThenFieldRow(wxStaticText* label, wxWindow* field, int gap = kBesideLabelGap);
+// A label and a short field after it, made in this order, on a row of `column` below a gap;
+// answers the field. `widest` as for NewField.
+wxTextCtrl* AddShortFieldRow(wxWindow* page, wxSizer& column, const wxString& label,
+                             const wxString& widest = wxString());
 // A combo box that offers only `choices`, at least `width` by kFieldHeight pixels and wide enough
 // for its widest choice, its text empty until a choice is selected.
 wxComboBox* NewReadOnlyCombo(wxWindow* page, int width, const wxArrayString& choices);

@@ -16,6 +16,7 @@
 #include "mac_modes.h"
 #include "config_rows.h"
 #include "layout.h"
+#include "radio_rows.h"
 #include "row_fields.h"
 #include "row_text.h"
 
@@ -80,7 +81,8 @@ void MacAddressGroup::ShowMode(int mode) {
 // unchanged. Any other value shows the device's own address: also a file's, which holds the
 // address of the device that saved it. A window whose index no longer names its device (a rescan
 // failed part-way) asks the list nothing and keeps the address it showed.
-void MacAddressGroup::ShowConfig(const quor_config& row, const ConfigRows& window) {
+void MacAddressGroup::ShowConfig(std::span<const quor_config> rows, const ConfigRows& window) {
+  const quor_config& row = rows[kMacAddressRow];
   const MacMode mode = MacModeOf(RowValue(row));
   if (mode == MacMode::kManual && !window.ShowsLoadedFile() &&
       IsManualAddress(row.value.data(), nullptr))
@@ -91,10 +93,11 @@ void MacAddressGroup::ShowConfig(const quor_config& row, const ConfigRows& windo
   ShowMode(static_cast<int>(mode));
 }
 
-void MacAddressGroup::SetConfigFromDisplay(quor_config& row) const {
+void MacAddressGroup::SetConfigFromDisplay(std::span<quor_config> rows) const {
   const std::optional<std::string_view> word =
       MacModeWord(static_cast<MacMode>(ModeBox()->GetSelection()));
-  StoreRowValue(row, word ? wxString(word->data(), word->size()) : field_->GetValue());
+  StoreRowValue(rows[kMacAddressRow],
+                word ? wxString(word->data(), word->size()) : field_->GetValue());
 }
 
 bool MacAddressGroup::ConfigIsValid(wxString& errors) const {

@@ -4,22 +4,19 @@
 
 #include <wx/string.h>
 
-#include "quor_config.h"
 #include "layout.h"
+#include "radio_element.h"
 
-class ConfigRows;
 class wxCommandEvent;
 class wxSizer;
 class wxStaticText;
 class wxTextCtrl;
 class wxWindow;
 
-class MacAddressGroup {
+class MacAddressGroup : public RadioElement {
  public:
   // Adds the group's sub-panel to the page's `column`, under a stretching spacer.
   MacAddressGroup(wxWindow* page, wxSizer& column, int stretch_height = kRowStretch);
-  MacAddressGroup(const MacAddressGroup&) = delete;
-  MacAddressGroup& operator=(const MacAddressGroup&) = delete;
 
   // Shows the label and the field for a manual address only.
   void OnMacSelection(wxCommandEvent& event);
@@ -27,11 +24,11 @@ class MacAddressGroup {
   // The field gets a manual address read from the device as it is, and the device's own address
   // for any other value; the box gets the row's first word: "detect", "dynamic", "builtin", or
   // anything else for a manual address.
-  void ShowConfig(const quor_config& row, const ConfigRows& window);
+  void ShowConfig(std::span<const quor_config> rows, const ConfigRows& window) override;
   // "detect save", "dynamic", "builtin", or the field's text for a manual address.
-  void SetConfigFromDisplay(quor_config& row) const;
+  void SetConfigFromDisplay(std::span<quor_config> rows) const override;
   // Checks only a manual address: hexadecimal, and then 12 characters.
-  bool ConfigIsValid(wxString& errors) const;
+  bool ConfigIsValid(wxString& errors) const override;
 
   wxRadioBox* ModeBox() const { return sub_panel_.Box(); }
   wxStaticText* Label() const { return label_; }

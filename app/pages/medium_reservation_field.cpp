@@ -1,28 +1,23 @@
 // The medium-reservation field.
 #include "medium_reservation_field.h"
 
-#include <wx/sizer.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "layout.h"
 #include "radio_number_entry.h"
 #include "row_fields.h"
 
-MediumReservationField::MediumReservationField(wxWindow* page, wxSizer& column)
-    : label_(NewLabel(page, "Medium reservation : ")), field_(NewField(page, kPortFieldWidth, 0, "none")) {
-  column.Add(0, kRowGap);
-  column.Add(LabelThenFieldRow(label_, field_));
+MediumReservationField::MediumReservationField(wxWindow* page, wxSizer& column, std::size_t row)
+    : RowControl(AddShortFieldRow(page, column, "Medium reservation : ", "none"), row) {}
+
+void MediumReservationField::ShowConfig(std::span<const quor_config> rows, const ConfigRows&) {
+  Control()->ChangeValue(RowValueText(RowOf(rows)));
 }
 
-void MediumReservationField::ShowConfig(const quor_config& row) {
-  field_->ChangeValue(RowValueText(row));
-}
-
-void MediumReservationField::SetConfigFromDisplay(quor_config& row) const {
-  StoreFieldText(*field_, StoredMediumReservation, row);
+void MediumReservationField::SetConfigFromDisplay(std::span<quor_config> rows) const {
+  StoreFieldText(*Control(), StoredMediumReservation, RowOf(rows));
 }
 
 bool MediumReservationField::ConfigIsValid(wxString& errors) const {
-  return FieldPassesCheck(*field_, medium_reservation_check, errors);
+  return FieldPassesCheck(*Control(), medium_reservation_check, errors);
 }

@@ -2,31 +2,24 @@
 // medium before it sends, or "none".
 #pragma once
 
+#include <cstddef>
+
 #include <wx/string.h>
 
-#include "quor_config.h"
+#include "radio_element.h"
 
 class wxSizer;
-class wxStaticText;
 class wxTextCtrl;
 class wxWindow;
 
-class MediumReservationField {
+class MediumReservationField : public RowControl<wxTextCtrl> {
  public:
-  // Adds a gap and the field's row to the page's `column`.
-  MediumReservationField(wxWindow* page, wxSizer& column);
-  MediumReservationField(const MediumReservationField&) = delete;
-  MediumReservationField& operator=(const MediumReservationField&) = delete;
+  // Adds a gap and the field's row to the page's `column`; the field shows row `row`.
+  MediumReservationField(wxWindow* page, wxSizer& column, std::size_t row);
 
-  void ShowConfig(const quor_config& row);
+  void ShowConfig(std::span<const quor_config> rows, const ConfigRows& window) override;
   // An empty field stores "none".
-  void SetConfigFromDisplay(quor_config& row) const;
+  void SetConfigFromDisplay(std::span<quor_config> rows) const override;
   // "none" and the empty field pass; any other text is a size from 1 to 2347.
-  bool ConfigIsValid(wxString& errors) const;
-
-  wxTextCtrl* Field() const { return field_; }
-
- private:
-  wxStaticText* label_;
-  wxTextCtrl* field_;
+  bool ConfigIsValid(wxString& errors) const override;
 };

@@ -2,9 +2,11 @@
 // the card finds, chosen with the box beside the field.
 #pragma once
 
+#include <string>
+
 #include <wx/string.h>
 
-#include "quor_config.h"
+#include "radio_element.h"
 
 class wxCheckBox;
 class wxCommandEvent;
@@ -13,21 +15,25 @@ class wxStaticText;
 class wxTextCtrl;
 class wxWindow;
 
-class NetworkNameField {
+// A radio type's own checks of a typed name that is not empty, on its bytes; a failure appends
+// its header and reason to `errors`.
+using TypedNameCheck = bool (*)(const std::string& name, std::string& errors);
+
+class NetworkNameField : public RadioElement {
  public:
   // Adds the label row and the row of the field and its "ANY" box to the page's `column`, under
-  // a stretching spacer `stretch_height` high. `label` is the radio type's.
-  NetworkNameField(wxWindow* page, wxSizer& column, const wxString& label, int stretch_height);
-  NetworkNameField(const NetworkNameField&) = delete;
-  NetworkNameField& operator=(const NetworkNameField&) = delete;
+  // a stretching spacer `stretch_height` high. `label` is the radio type's, and so are the
+  // checks of a typed name, when it has any.
+  NetworkNameField(wxWindow* page, wxSizer& column, const wxString& label, int stretch_height,
+                   TypedNameCheck typed_name_check = nullptr);
 
   // Ticked: the field is emptied and disabled; unticked: enabled with its text as it was.
   void OnANYSelection(wxCommandEvent& event);
 
-  void ShowConfig(const quor_config& row);
-  void SetConfigFromDisplay(quor_config& row) const;
-  // Fails for an empty name without "ANY".
-  bool ConfigIsValid(wxString& errors) const;
+  void ShowConfig(std::span<const quor_config> rows, const ConfigRows& window) override;
+  void SetConfigFromDisplay(std::span<quor_config> rows) const override;
+  // Fails for an empty name without "ANY"; a typed name then takes the type's own checks.
+  bool ConfigIsValid(wxString& errors) const override;
 
   wxStaticText* Label() const { return label_; }
   wxTextCtrl* Field() const { return field_; }
@@ -39,4 +45,5 @@ class NetworkNameField {
   wxStaticText* label_;
   wxTextCtrl* field_;
   wxCheckBox* any_box_;
+  TypedNameCheck typed_name_check_;
 };

@@ -10,8 +10,11 @@
 #include "row_text.h"
 
 NetworkOperationGroup::NetworkOperationGroup(wxWindow* page, wxSizer& column, const wxString& title,
-                                             const NetworkOperations& operations, bool access_point)
+                                             const NetworkOperations& operations, bool access_point,
+                                             std::size_t operation_row, std::size_t channel_row)
     : operations_(operations),
+      operation_row_(operation_row),
+      channel_row_(channel_row),
       sub_panel_(page, title, ChoiceLabels(OfferedOperations(operations, access_point))),
       channel_label_(NewLabel(sub_panel_.Panel(), "Channel : ")),
       channel_field_(NewField(sub_panel_.Panel(), kPortFieldWidth, 0, "default")) {
@@ -24,20 +27,19 @@ void NetworkOperationGroup::OnNetOperationSelection(wxCommandEvent&) {
   sub_panel_.ShowDependentRow(ChannelShownFor(OperationBox()->GetSelection()));
 }
 
-void NetworkOperationGroup::ShowConfig(const quor_config& operation, const quor_config& channel) {
+void NetworkOperationGroup::ShowConfig(std::span<const quor_config> rows, const ConfigRows&) {
   wxRadioBox& box = *OperationBox();
   const ShownOperation shown =
-      ShowOperation(operations_, operation, box.GetCount(), box.GetSelection());
+      ShowOperation(operations_, rows[operation_row_], box.GetCount(), box.GetSelection());
   box.SetSelection(shown.selection);
   box.Enable(shown.enabled);
   sub_panel_.ShowDependentRow(shown.channel_shown);
-  channel_field_->ChangeValue(BytesToChars(ShownChannel(RowValue(channel))));
+  channel_field_->ChangeValue(BytesToChars(ShownChannel(RowValue(rows[channel_row_]))));
 }
 
-void NetworkOperationGroup::SetConfigFromDisplay(quor_config& operation,
-                                                 quor_config& channel) const {
-  StoreChoice(operations_.words, OperationBox()->GetSelection(), operation);
-  StoreFieldText(*channel_field_, StoredChannel, channel);
+void NetworkOperationGroup::SetConfigFromDisplay(std::span<quor_config> rows) const {
+  StoreChoice(operations_.words, OperationBox()->GetSelection(), rows[operation_row_]);
+  StoreFieldText(*channel_field_, StoredChannel, rows[channel_row_]);
 }
 
 bool NetworkOperationGroup::ConfigIsValid(wxString& errors) const {

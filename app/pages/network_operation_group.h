@@ -3,9 +3,11 @@
 // client's.
 #pragma once
 
+#include <cstddef>
+
 #include "layout.h"
 #include "network_operations.h"
-#include "quor_config.h"
+#include "radio_element.h"
 
 class wxCommandEvent;
 class wxSizer;
@@ -13,23 +15,23 @@ class wxStaticText;
 class wxTextCtrl;
 class wxWindow;
 
-class NetworkOperationGroup {
+class NetworkOperationGroup : public RadioElement {
  public:
   // Adds the group's sub-panel to the page's `column`, under a stretching spacer. The box offers
-  // the access point's choice only when `access_point`.
+  // the access point's choice only when `access_point`. The operation and the channel stand in
+  // rows `operation_row` and `channel_row`.
   NetworkOperationGroup(wxWindow* page, wxSizer& column, const wxString& title,
-                        const NetworkOperations& operations, bool access_point);
-  NetworkOperationGroup(const NetworkOperationGroup&) = delete;
-  NetworkOperationGroup& operator=(const NetworkOperationGroup&) = delete;
+                        const NetworkOperations& operations, bool access_point,
+                        std::size_t operation_row, std::size_t channel_row);
 
   void OnNetOperationSelection(wxCommandEvent& event);
 
   // A stored access-point word disables the box, so that every later store keeps what was
   // stored, until another word is shown.
-  void ShowConfig(const quor_config& operation, const quor_config& channel);
-  void SetConfigFromDisplay(quor_config& operation, quor_config& channel) const;
+  void ShowConfig(std::span<const quor_config> rows, const ConfigRows& window) override;
+  void SetConfigFromDisplay(std::span<quor_config> rows) const override;
   // The channel is checked whether its row is shown or not.
-  bool ConfigIsValid(wxString& errors) const;
+  bool ConfigIsValid(wxString& errors) const override;
 
   wxRadioBox* OperationBox() const { return sub_panel_.Box(); }
   wxStaticText* ChannelLabel() const { return channel_label_; }
@@ -37,6 +39,8 @@ class NetworkOperationGroup {
 
  private:
   const NetworkOperations& operations_;
+  std::size_t operation_row_;
+  std::size_t channel_row_;
   ChoiceSubPanel sub_panel_;
   wxStaticText* channel_label_;
   wxTextCtrl* channel_field_;

@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 
 #include "layout.h"
+#include "radio_rows.h"
 #include "row_fields.h"
 
 StationNameField::StationNameField(wxWindow* page, wxSizer& column, StationNameRow placement,
@@ -19,10 +20,10 @@ StationNameField::StationNameField(wxWindow* page, wxSizer& column, StationNameR
   column.Add(LabelThenFieldRow(label_, field_, kControlBorder), 0, wxEXPAND);
 }
 
-void StationNameField::ShowConfig(const quor_config& row) {
-  field_->ChangeValue(RowValueText(row));
+void StationNameField::ShowConfig(std::span<const quor_config> rows, const ConfigRows&) {
+  field_->ChangeValue(RowValueText(rows[kStationNameRow]));
 }
 
-void StationNameField::SetConfigFromDisplay(quor_config& row) const {
-  StoreRowValue(row, field_->GetValue());
+void StationNameField::SetConfigFromDisplay(std::span<quor_config> rows) const {
+  StoreRowValue(rows[kStationNameRow], field_->GetValue());
 }

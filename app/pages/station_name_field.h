@@ -2,7 +2,7 @@
 #pragma once
 
 #include "layout.h"
-#include "quor_config.h"
+#include "radio_element.h"
 
 class wxSizer;
 class wxStaticText;
@@ -12,7 +12,7 @@ class wxWindow;
 // Where the field stands: on a row of its own below its label, or beside the label on its row.
 enum class StationNameRow { below_label, beside_label };
 
-class StationNameField {
+class StationNameField : public RadioElement {
  public:
   // Adds the field's rows to the page's `column`, under a stretching spacer. A field below its
   // label is kept off the page's edge as `indent` says; one beside its label follows it on the
@@ -20,11 +20,9 @@ class StationNameField {
   StationNameField(wxWindow* page, wxSizer& column,
                    StationNameRow placement = StationNameRow::below_label,
                    FieldIndent indent = FieldIndent::spacer);
-  StationNameField(const StationNameField&) = delete;
-  StationNameField& operator=(const StationNameField&) = delete;
 
-  void ShowConfig(const quor_config& row);
-  void SetConfigFromDisplay(quor_config& row) const;
+  void ShowConfig(std::span<const quor_config> rows, const ConfigRows& window) override;
+  void SetConfigFromDisplay(std::span<quor_config> rows) const override;
 
   wxStaticText* Label() const { return label_; }
   wxTextCtrl* Field() const { return field_; }

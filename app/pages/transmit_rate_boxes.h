@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "quor_config.h"
+#include "radio_element.h"
 #include "transmit_rate_lists.h"
 
 class wxComboBox;
@@ -15,16 +15,17 @@ class wxSizer;
 class wxStaticText;
 class wxWindow;
 
-class TransmitRateBoxes {
+class TransmitRateBoxes : public RadioElement {
  public:
-  // Adds the row to the page's `column`. The boxes show the empty text until a choice is shown.
-  TransmitRateBoxes(wxWindow* page, wxSizer& column, const TransmitRateList& list);
-  TransmitRateBoxes(const TransmitRateBoxes&) = delete;
-  TransmitRateBoxes& operator=(const TransmitRateBoxes&) = delete;
+  // Adds the row to the page's `column`; the boxes show row `row`. They show the empty text until
+  // a choice is shown.
+  TransmitRateBoxes(wxWindow* page, wxSizer& column, const TransmitRateList& list, std::size_t row);
 
   // A box whose number is no rate of the list keeps what it shows.
-  void ShowConfig(const quor_config& row);
-  void SetConfigFromDisplay(quor_config& row) const;
+  void ShowConfig(std::span<const quor_config> rows, const ConfigRows& window) override;
+  void SetConfigFromDisplay(std::span<quor_config> rows) const override;
+  // The list's check of what the boxes show.
+  bool ConfigIsValid(wxString& errors) const override;
 
   // What each box shows, in box order: a choice's text, or the empty text before any choice.
   std::vector<std::string> Texts() const;
@@ -32,6 +33,7 @@ class TransmitRateBoxes {
 
  private:
   const TransmitRateList& list_;
+  std::size_t row_;
   wxStaticText* label_;
   std::vector<wxComboBox*> boxes_;
 };

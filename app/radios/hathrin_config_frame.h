@@ -1,17 +1,13 @@
-// The configuration window of a device whose radio card reports "Hathrin", with its 8 radio rows.
+// The configuration window of a device whose radio card reports "Hathrin": its radio rows
+// (hathrin_empty_config) shown by a HathrinNotebook.
 #pragma once
 
 #include "hathrin_notebook.h"
-#include "radio_rows.h"
+#include "hathrin_rows.h"
 #include "radio_type_frame.h"
 
-// The template of the radio rows, in the order the device is asked for them; from the first
-// window of the type on, also the scratch rows that all its windows share.
-extern RadioRowTable<8> hathrin_empty_config;
-
-class HathrinConfigFrame : public RadioTypeFrame<HathrinNotebook, 8> {
+class HathrinConfigFrame final
+    : public RadioTypeFrame<HathrinNotebook, hathrin_empty_config, "Hathrin"> {
  public:
-  static constexpr const char* kRadioTypeName = "Hathrin";
-
-  HathrinConfigFrame(int index, UnitListWindow* list_window, const wxString& password = wxString());
+  using RadioTypeFrame::RadioTypeFrame;
 };

@@ -1,98 +1,40 @@
-// The "Hathrin" radio notebook: its two pages and the rows they show.
+// The "Hathrin" radio notebook: its two pages.
 #include "hathrin_notebook.h"
-
-#include <string>
-#include <vector>
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-#include "config_rows.h"
-#include "hathrin_transmit_rates.h"
+#include "antenna_diversity_box.h"
+#include "hathrin_rows.h"
 #include "layout.h"
-#include "network_operations.h"
+#include "medium_reservation_field.h"
+#include "network_operation_group.h"
 #include "quorvel_notebook.h"
-#include "transmit_rates.h"
+#include "transmit_rate_boxes.h"
 
-namespace {
-
-// The Basic page starts closer to its top than the stretch of the other rows.
-constexpr int kBasicTopStretch = 15;
-
-}  // namespace
-
-HathrinNotebook::HathrinNotebook(QuorvelNotebook* parent) : RadioNotebook(parent) {
+HathrinNotebook::HathrinNotebook(QuorvelNotebook* parent) : RadioTypeNotebook(parent) {
   CreateHardwarePage();
   CreateAdvancedPage();
 }
 
 void HathrinNotebook::CreateHardwarePage() {
-  basic_page_ = NewPagePanel(this);
-  auto* column = new wxBoxSizer(wxVERTICAL);
-  network_name_ =
-      std::make_unique<NetworkNameField>(basic_page_, *column, "ESSID :", kBasicTopStretch);
-  station_name_ = std::make_unique<StationNameField>(basic_page_, *column);
-  operating_mode_ = std::make_unique<NetworkOperationGroup>(
-      basic_page_, *column, "Operating mode", hathrin_operating_modes, DeviceNotebook()->IsAnAp());
-  AddStretch(*column, 0, kRowStretch);
-  AddBuiltPage(*this, basic_page_, column, "Basic");
+  wxSizer& column = StartBasicPage({.network_name_label = "ESSID :", .top_stretch = kRowGap});
+  AddElement<NetworkOperationGroup>(BasicPage(), column, "Operating mode", hathrin_operating_modes,
+                                    DeviceNotebook()->IsAnAp(), hathrin_rows::kOperatingMode,
+                                    hathrin_rows::kChannel);
+  AddStretch(column, 0, kRowStretch);
+  FinishBasicPage();
 }
 
 // The rows below the MAC-address group keep fixed gaps; only the page's last spacer stretches.
 void HathrinNotebook::CreateAdvancedPage() {
-  advanced_page_ = NewPagePanel(this);
-  auto* column = new wxBoxSizer(wxVERTICAL);
-  mac_address_ = std::make_unique<MacAddressGroup>(advanced_page_, *column);
-  column->Add(0, kRowGap);
-  antenna_diversity_ = std::make_unique<AntennaDiversityBox>(advanced_page_, *column);
-  column->Add(0, kRowGap);
-  transmit_rates_ =
-      std::make_unique<TransmitRateBoxes>(advanced_page_, *column, hathrin_transmit_rates);
-  medium_reservation_ = std::make_unique<MediumReservationField>(advanced_page_, *column);
-  AddStretch(*column, 0, kRowStretch);
-  AddBuiltPage(*this, advanced_page_, column, "Advanced");
-}
-
-void HathrinNotebook::ShowConfig(ConfigRows& window) {
-  const quor_config* rows = window.RadioConfigArray();
-  network_name_->ShowConfig(rows[kEssidRow]);
-  station_name_->ShowConfig(rows[kStationNameRow]);
-  operating_mode_->ShowConfig(rows[kOperatingModeRow], rows[kChannelRow]);
-  mac_address_->ShowConfig(rows[kMacAddressRow], window);
-  antenna_diversity_->ShowConfig(rows[kAntennaDiversityRow]);
-  transmit_rates_->ShowConfig(rows[kTransmitRateRow]);
-  medium_reservation_->ShowConfig(rows[kMediumReservationRow]);
-}
-
-void HathrinNotebook::SetConfigFromDisplay(ConfigRows& window, char toStatic) {
-  quor_config* rows = toStatic ? window.StaticRadioConfigArray() : window.RadioConfigArray();
-  network_name_->SetConfigFromDisplay(rows[kEssidRow]);
-  station_name_->SetConfigFromDisplay(rows[kStationNameRow]);
-  operating_mode_->SetConfigFromDisplay(rows[kOperatingModeRow], rows[kChannelRow]);
-  mac_address_->SetConfigFromDisplay(rows[kMacAddressRow]);
-  antenna_diversity_->SetConfigFromDisplay(rows[kAntennaDiversityRow]);
-  transmit_rates_->SetConfigFromDisplay(rows[kTransmitRateRow]);
-  medium_reservation_->SetConfigFromDisplay(rows[kMediumReservationRow]);
-}
-
-// Every check runs; the result fails when any did.
-bool HathrinNotebook::ConfigIsValid(wxString& errors) {
-  const bool name_valid = network_name_->ConfigIsValid(errors);
-  const bool channel_valid = operating_mode_->ConfigIsValid(errors);
-  const bool mac_valid = mac_address_->ConfigIsValid(errors);
-  const bool rates_valid = RatesAreValid(errors);
-  const bool reservation_valid = medium_reservation_->ConfigIsValid(errors);
-  return name_valid && channel_valid && mac_valid && rates_valid && reservation_valid;
-}
-
-bool HathrinNotebook::RatesAreValid(wxString& errors) const {
-  std::string messages;
-  const std::vector<std::string> rates = transmit_rates_->Texts();
-  const bool valid = RateBoxesPass(rates, messages);
-  errors << wxString::FromUTF8(messages);
-  return valid;
-}
-
-int HathrinNotebook::FindTransmitString(std::string_view value) {
-  return FindTransmitRate(value).value_or(-1);
+  wxSizer& column = StartAdvancedPage();
+  column.Add(0, kRowGap);
+  AddElement<AntennaDiversityBox>(AdvancedPage(), column, hathrin_rows::kAntennaDiversity);
+  column.Add(0, kRowGap);
+  AddElement<TransmitRateBoxes>(AdvancedPage(), column, hathrin_transmit_rates,
+                                hathrin_rows::kTransmitRate);
+  AddElement<MediumReservationField>(AdvancedPage(), column, hathrin_rows::kMediumReservation);
+  AddStretch(column, 0, kRowStretch);
+  FinishAdvancedPage();
 }

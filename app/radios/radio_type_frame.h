@@ -1,42 +1,46 @@
 // What the windows of the four supported radio types share: the radio rows copied from the type's
 // template table, the class-wide scratch rows made of that table, the type's radio notebook as the
 // "Radio" page, the encryption rows and page of a card that takes keys, and the radio-type name.
+// A type's window is this template given its notebook, its table and its name.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <tuple>
+#include <type_traits>
 
 #include "config_frame.h"
 #include "encrypt_page.h"
 #include "encryption_level.h"
 #include "quorvel_notebook.h"
 #include "radio_rows.h"
+#include "radio_type_notebook.h"
 #include "row_tables.h"
 #include "row_text.h"
 
-template <class TypeNotebook, std::size_t kRows>
+// The radio type's name exactly as its card reports it, as a template argument.
+template <std::size_t kSize>
+struct RadioTypeName {
+  consteval RadioTypeName(const char (&name)[kSize]) { std::copy_n(name, kSize, text); }
+  char text[kSize];
+};
+
+// `kEmptyConfig` is the type's template table; the first window of the type makes it the scratch
+// rows that all its windows share.
+template <class TypeNotebook, auto& kEmptyConfig, RadioTypeName kName>
 class RadioTypeFrame : public QuorvelConfigFrame {
  public:
-  using RowTable = RadioRowTable<kRows>;
+  static constexpr const char* kRadioTypeName = kName.text;
+  static constexpr std::size_t kRows =
+      std::tuple_size_v<std::remove_reference_t<decltype(kEmptyConfig)>>;
 
-  quor_config* RadioConfigArray() override { return radio_rows_.data(); }
-  quor_config* StaticRadioConfigArray() override { return static_radio_config; }
-  int RadioConfigSize() override { return static_cast<int>(kRows); }
-
-  TypeNotebook* RadioPage() const { return radio_page_; }
-  // The level of a card that takes keys, as it answered while the window was built; 0 when it
-  // takes none or did not answer.
-  std::uint8_t EncryptionLevel() const { return encryption_level_; }
-
- protected:
-  // `empty_config` is the type's template table; the first window of the type makes it the
-  // scratch rows that all its windows share.
-  RadioTypeFrame(int index, UnitListWindow* list_window, const wxString& password,
-                 RowTable& empty_config, const char* radio_type_name)
+  // The requests made while the window is built carry `password`, the one the device took.
+  RadioTypeFrame(int index, UnitListWindow* list_window, const wxString& password = wxString())
       : QuorvelConfigFrame(index, list_window, password) {
-    if (!static_radio_config) static_radio_config = MakeScratchRows(empty_config);
-    CopyTemplateRows(empty_config, radio_rows_, qualifiers_);
+    if (!static_radio_config) static_radio_config = MakeScratchRows(kEmptyConfig);
+    CopyTemplateRows(kEmptyConfig, radio_rows_, qualifiers_);
     radio_page_ = new TypeNotebook(Notebook());
     Notebook()->SetRadioNotebook(radio_page_);
     // With the password the window was built with: a device that has one refuses the empty one.
@@ -46,15 +50,24 @@ class RadioTypeFrame : public QuorvelConfigFrame {
       SetUpEncryptRows();
       new EncryptPage(radio_page_, static_cast<char>(encryption_level_));
     }
-    StoreBytes(radio_type_name_, radio_type_name);
+    StoreBytes(radio_type_name_, kRadioTypeName);
     FitToPages();
   }
+
+  quor_config* RadioConfigArray() override { return radio_rows_.data(); }
+  quor_config* StaticRadioConfigArray() override { return static_radio_config; }
+  int RadioConfigSize() override { return static_cast<int>(kRows); }
+
+  RadioTypeNotebook* RadioPage() const { return radio_page_; }
+  // The level of a card that takes keys, as it answered while the window was built; 0 when it
+  // takes none or did not answer.
+  std::uint8_t EncryptionLevel() const { return encryption_level_; }
 
  private:
   static inline quor_config* static_radio_config = nullptr;
 
-  RowTable radio_rows_;
+  RadioRowTable<kRows> radio_rows_;
   std::array<QualifierBuffer, kRows> qualifiers_{};
-  TypeNotebook* radio_page_ = nullptr;
+  RadioTypeNotebook* radio_page_ = nullptr;
   std::uint8_t encryption_level_ = 0;
 };

@@ -7,9 +7,8 @@
 
 UnknownConfigFrame::UnknownConfigFrame(int index, UnitListWindow* list_window,
                                        const wxString& password)
-    : QuorvelConfigFrame(index, list_window, password),
-      radio_page_(new UnknownNotebook(Notebook())) {
-  Notebook()->SetRadioNotebook(radio_page_);
+    : QuorvelConfigFrame(index, list_window, password) {
+  Notebook()->SetRadioNotebook(new UnknownNotebook(Notebook()));
   StoreBytes(radio_type_name_, kRadioTypeName);
   FitToPages();
 }

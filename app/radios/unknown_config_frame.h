@@ -6,8 +6,6 @@
 
 #include "config_frame.h"
 
-class UnknownNotebook;
-
 class UnknownConfigFrame : public QuorvelConfigFrame {
  public:
   static constexpr const char* kRadioTypeName = "Unknown";
@@ -19,9 +17,4 @@ class UnknownConfigFrame : public QuorvelConfigFrame {
   int RadioConfigSize() override { return 0; }
   // There are no radio rows to save.
   void SaveRadioConfig(std::FILE* file);
-
-  UnknownNotebook* RadioPage() const { return radio_page_; }
-
- private:
-  UnknownNotebook* radio_page_;
 };

@@ -11,8 +11,6 @@ class UnknownNotebook : public RadioNotebook {
 
   void CreateDummyPage();
 
-  wxPanel* NoticePage() const { return notice_page_; }
-
  private:
   wxPanel* notice_page_ = nullptr;
 };

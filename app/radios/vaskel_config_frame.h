@@ -1,17 +1,13 @@
-// The configuration window of a device whose radio card reports "Dravlin", with its 8 radio rows.
+// The configuration window of a device whose radio card reports "Dravlin": its radio rows
+// (vaskel_empty_config) shown by a VaskelNotebook.
 #pragma once
 
-#include "vaskel_notebook.h"
-#include "radio_rows.h"
 #include "radio_type_frame.h"
+#include "vaskel_notebook.h"
+#include "vaskel_rows.h"
 
-// The template of the radio rows, in the order the device is asked for them; from the first
-// window of the type on, also the scratch rows that all its windows share.
-extern RadioRowTable<8> vaskel_empty_config;
-
-class VaskelConfigFrame : public RadioTypeFrame<VaskelNotebook, 8> {
+class VaskelConfigFrame final
+    : public RadioTypeFrame<VaskelNotebook, vaskel_empty_config, "Dravlin"> {
  public:
-  static constexpr const char* kRadioTypeName = "Dravlin";
-
-  VaskelConfigFrame(int index, UnitListWindow* list_window, const wxString& password = wxString());
+  using RadioTypeFrame::RadioTypeFrame;
 };

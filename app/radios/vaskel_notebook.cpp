@@ -1,96 +1,39 @@
-// The "Dravlin" radio notebook: its two pages and the rows they show.
+// The "Dravlin" radio notebook: its two pages.
 #include "vaskel_notebook.h"
 
-#include <wx/combobox.h>
 #include <wx/panel.h>
-#include <wx/radiobox.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 
-#include "ap_density.h"
-#include "config_rows.h"
+#include "ap_density_box.h"
 #include "layout.h"
+#include "medium_reservation_field.h"
+#include "named_rate_box.h"
+#include "network_operation_group.h"
 #include "quorvel_notebook.h"
-#include "row_text.h"
-#include "transmit_rates.h"
+#include "vaskel_rows.h"
 
-namespace {
-
-// The Basic page starts closer to its top than the stretch of the other rows.
-constexpr int kBasicTopStretch = 15;
-// The AP density box stands side by side in one row.
-constexpr int kApDensityColumns = 3;
-constexpr int kTransmitRateWidth = 120;
-
-}  // namespace
-
-VaskelNotebook::VaskelNotebook(QuorvelNotebook* parent) : RadioNotebook(parent) {
+VaskelNotebook::VaskelNotebook(QuorvelNotebook* parent) : RadioTypeNotebook(parent) {
   CreateHardwarePage();
   CreateAdvancedPage();
 }
 
 void VaskelNotebook::CreateHardwarePage() {
-  basic_page_ = NewPagePanel(this);
-  auto* column = new wxBoxSizer(wxVERTICAL);
-  network_name_ = std::make_unique<NetworkNameField>(basic_page_, *column,
-                                                     "Network name (SSID):", kBasicTopStretch);
-  station_name_ = std::make_unique<StationNameField>(basic_page_, *column);
-  network_operation_ = std::make_unique<NetworkOperationGroup>(
-      basic_page_, *column, "Network operation", vaskel_network_operations,
-      DeviceNotebook()->IsAnAp());
-  AddStretch(*column, 0, kRowStretch);
-  AddBuiltPage(*this, basic_page_, column, "Basic");
+  wxSizer& column =
+      StartBasicPage({.network_name_label = "Network name (SSID):", .top_stretch = kRowGap});
+  AddElement<NetworkOperationGroup>(BasicPage(), column, "Network operation",
+                                    vaskel_network_operations, DeviceNotebook()->IsAnAp(),
+                                    vaskel_rows::kNetworkOperation, vaskel_rows::kChannel);
+  AddStretch(column, 0, kRowStretch);
+  FinishBasicPage();
 }
 
 void VaskelNotebook::CreateAdvancedPage() {
-  advanced_page_ = NewPagePanel(this);
-  auto* column = new wxBoxSizer(wxVERTICAL);
-  mac_address_ = std::make_unique<MacAddressGroup>(advanced_page_, *column);
-  ap_density_box_ =
-      NewRadioBox(advanced_page_, "AP density", TextList(ap_density_labels), kApDensityColumns);
-  column->Add(0, kRowGap);
-  column->Add(IndentedRow({ap_density_box_}));
-  wxStaticText* rate_label = NewLabel(advanced_page_, "Transmit rate : ");
-  transmit_rate_box_ =
-      NewReadOnlyCombo(advanced_page_, kTransmitRateWidth, ChoiceLabels(transmit_rate_choices));
-  column->Add(0, kRowGap);
-  column->Add(IndentedRow({rate_label, transmit_rate_box_}));
-  medium_reservation_ = std::make_unique<MediumReservationField>(advanced_page_, *column);
-  AddStretch(*column, 0, kRowStretch);
-  AddBuiltPage(*this, advanced_page_, column, "Advanced");
-}
-
-void VaskelNotebook::ShowConfig(ConfigRows& window) {
-  const quor_config* rows = window.RadioConfigArray();
-  network_name_->ShowConfig(rows[kNetworkNameRow]);
-  station_name_->ShowConfig(rows[kStationNameRow]);
-  network_operation_->ShowConfig(rows[kNetworkOperationRow], rows[kChannelRow]);
-  mac_address_->ShowConfig(rows[kMacAddressRow], window);
-  ap_density_box_->SetSelection(
-      ShownApDensity(rows[kApDensityRow], ap_density_box_->GetSelection()));
-  const int rate = FindTransmitString(RowValue(rows[kTransmitRateRow]));
-  transmit_rate_box_->SetSelection(rate >= 0 ? rate : kRateShownForAnyOtherWord);
-  medium_reservation_->ShowConfig(rows[kMediumReservationRow]);
-}
-
-void VaskelNotebook::SetConfigFromDisplay(ConfigRows& window, char toStatic) {
-  quor_config* rows = toStatic ? window.StaticRadioConfigArray() : window.RadioConfigArray();
-  network_name_->SetConfigFromDisplay(rows[kNetworkNameRow]);
-  station_name_->SetConfigFromDisplay(rows[kStationNameRow]);
-  network_operation_->SetConfigFromDisplay(rows[kNetworkOperationRow], rows[kChannelRow]);
-  mac_address_->SetConfigFromDisplay(rows[kMacAddressRow]);
-  StoreApDensity(ap_density_box_->GetSelection(), rows[kApDensityRow]);
-  StoreTransmitRate(transmit_rate_box_->GetSelection(), rows[kTransmitRateRow]);
-  medium_reservation_->SetConfigFromDisplay(rows[kMediumReservationRow]);
-}
-
-// Every check runs; the result fails when any did.
-bool VaskelNotebook::ConfigIsValid(wxString& errors) {
-  const bool name_valid = network_name_->ConfigIsValid(errors);
-  const bool channel_valid = network_operation_->ConfigIsValid(errors);
-  const bool mac_valid = mac_address_->ConfigIsValid(errors);
-  const bool reservation_valid = medium_reservation_->ConfigIsValid(errors);
-  return name_valid && channel_valid && mac_valid && reservation_valid;
+  wxSizer& column = StartAdvancedPage();
+  AddElement<ApDensityBox>(AdvancedPage(), column, vaskel_rows::kApDensity);
+  AddElement<NamedRateBox>(AdvancedPage(), column, vaskel_rows::kTransmitRate);
+  AddElement<MediumReservationField>(AdvancedPage(), column, vaskel_rows::kMediumReservation);
+  AddStretch(column, 0, kRowStretch);
+  FinishAdvancedPage();
 }
 
 int VaskelNotebook::FindTransmitString(std::string_view value) {

@@ -1,17 +1,13 @@
-// The configuration window of a device whose radio card reports "Zephrin", with its 8 radio rows.
+// The configuration window of a device whose radio card reports "Zephrin": its radio rows
+// (zephrin_empty_config) shown by a ZephrinNotebook.
 #pragma once
 
-#include "zephrin_notebook.h"
-#include "radio_rows.h"
 #include "radio_type_frame.h"
+#include "zephrin_notebook.h"
+#include "zephrin_rows.h"
 
-// The template of the radio rows, in the order the device is asked for them; from the first
-// window of the type on, also the scratch rows that all its windows share.
-extern RadioRowTable<8> zephrin_empty_config;
-
-class ZephrinConfigFrame : public RadioTypeFrame<ZephrinNotebook, 8> {
+class ZephrinConfigFrame final
+    : public RadioTypeFrame<ZephrinNotebook, zephrin_empty_config, "Zephrin"> {
  public:
-  static constexpr const char* kRadioTypeName = "Zephrin";
-
-  ZephrinConfigFrame(int index, UnitListWindow* list_window, const wxString& password = wxString());
+  using RadioTypeFrame::RadioTypeFrame;
 };

@@ -1,136 +1,51 @@
-// The "Zephrin" radio notebook: its two pages and the rows they show.
+// The "Zephrin" radio notebook: its two pages.
 #include "zephrin_notebook.h"
-
-#include <string>
-#include <vector>
 
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
-#include <wx/textctrl.h>
 
-#include "config_rows.h"
+#include "antenna_diversity_box.h"
+#include "choice_box.h"
 #include "layout.h"
-#include "row_fields.h"
-#include "zephrin_settings.h"
+#include "radio_mode_group.h"
+#include "transmit_rate_boxes.h"
+#include "zephrin_rows.h"
 
 namespace {
 
-// The stretching spacers that open both pages and close Basic are shorter than the others, and
-// the international-timeout row stands close below the radio mode it belongs to.
-constexpr int kShortStretch = 15;
-constexpr int kTimeoutGap = 10;
-// Every choice of the radio-mode box on one line, and both of the dsmu box.
-constexpr int kRadioModeColumns = 3;
+// Both choices of the dsmu box on one line.
 constexpr int kDsmuColumns = 2;
 
 }  // namespace
 
-ZephrinNotebook::ZephrinNotebook(QuorvelNotebook* parent) : RadioNotebook(parent) {
+ZephrinNotebook::ZephrinNotebook(QuorvelNotebook* parent) : RadioTypeNotebook(parent) {
   CreateHardwarePage();
   CreateAdvancedPage();
 }
 
+// The stretching spacers that open both pages and close Basic are shorter than the others.
 void ZephrinNotebook::CreateHardwarePage() {
-  basic_page_ = NewPagePanel(this);
-  auto* column = new wxBoxSizer(wxVERTICAL);
-  network_name_ =
-      std::make_unique<NetworkNameField>(basic_page_, *column, "ESSID :", kShortStretch);
-  station_name_ = std::make_unique<StationNameField>(
-      basic_page_, *column, StationNameRow::below_label, FieldIndent::border);
-  radio_mode_box_ = NewRadioBox(basic_page_, "Radio mode",
-                                ChoiceLabels(zephrin_radio_modes.choices), kRadioModeColumns);
-  radio_mode_box_->Bind(wxEVT_RADIOBOX,
-                        [this](wxCommandEvent& event) { OnRadioModeSelection(event); });
-  AddStretch(*column, 0, kRowStretch);
-  column->Add(IndentedRow({radio_mode_box_}));
-  timeout_label_ = NewLabel(basic_page_, "International timeout :");
-  timeout_field_ = NewField(basic_page_, kPortFieldWidth);
-  minutes_label_ = NewLabel(basic_page_, " mn");
-  column->Add(0, kTimeoutGap);
-  column->Add(IndentedRow({timeout_label_, timeout_field_, minutes_label_}));
-  AddStretch(*column, 0, kShortStretch);
-  AddBuiltPage(*this, basic_page_, column, "Basic");
+  wxSizer& column = StartBasicPage({.network_name_label = "ESSID :",
+                                    .top_stretch = kRowGap,
+                                    .station_indent = FieldIndent::border});
+  AddElement<RadioModeGroup>(BasicPage(), column, zephrin_rows::kRadioMode,
+                             zephrin_rows::kInternationalTimeout);
+  AddStretch(column, 0, kRowGap);
+  FinishBasicPage();
 }
 
 void ZephrinNotebook::CreateAdvancedPage() {
-  advanced_page_ = NewPagePanel(this);
-  auto* column = new wxBoxSizer(wxVERTICAL);
-  mac_address_ = std::make_unique<MacAddressGroup>(advanced_page_, *column, kShortStretch);
-  dsmu_box_ = NewRadioBox(advanced_page_, "dsmu : ", ChoiceLabels(zephrin_dsmu_words.choices),
-                          kDsmuColumns);
-  AddStretch(*column, 0, kRowGap);
-  column->Add(IndentedRow({dsmu_box_}));
-  AddStretch(*column, 0, kRowGap);
-  antenna_diversity_ = std::make_unique<AntennaDiversityBox>(advanced_page_, *column);
-  AddStretch(*column, 0, kRowGap);
-  transmit_rates_ =
-      std::make_unique<TransmitRateBoxes>(advanced_page_, *column, zephrin_transmit_rates);
-  AddStretch(*column, 0, kRowStretch);
-  AddBuiltPage(*this, advanced_page_, column, "Advanced");
-}
-
-void ZephrinNotebook::OnRadioModeSelection(wxCommandEvent&) {
-  ShowInternationalTimeout(AsksForInternationalTimeout(radio_mode_box_->GetSelection()));
-}
-
-void ZephrinNotebook::ShowInternationalTimeout(bool shown) {
-  ShowRow({timeout_label_, timeout_field_, minutes_label_}, shown);
-}
-
-void ZephrinNotebook::ShowConfig(ConfigRows& window) {
-  const quor_config* rows = window.RadioConfigArray();
-  network_name_->ShowConfig(rows[kEssidRow]);
-  station_name_->ShowConfig(rows[kStationNameRow]);
-  radio_mode_box_->SetSelection(
-      ShownChoice(zephrin_radio_modes, rows[kRadioModeRow], radio_mode_box_->GetSelection()));
-  timeout_field_->ChangeValue(RowValueText(rows[kInternationalTimeoutRow]));
-  ShowInternationalTimeout(AsksForInternationalTimeout(radio_mode_box_->GetSelection()));
-  mac_address_->ShowConfig(rows[kMacAddressRow], window);
-  dsmu_box_->SetSelection(
-      ShownChoice(zephrin_dsmu_words, rows[kDsmuRow], dsmu_box_->GetSelection()));
-  antenna_diversity_->ShowConfig(rows[kAntennaDiversityRow]);
-  transmit_rates_->ShowConfig(rows[kTransmitRateRow]);
-}
-
-void ZephrinNotebook::SetConfigFromDisplay(ConfigRows& window, char toStatic) {
-  quor_config* rows = toStatic ? window.StaticRadioConfigArray() : window.RadioConfigArray();
-  network_name_->SetConfigFromDisplay(rows[kEssidRow]);
-  station_name_->SetConfigFromDisplay(rows[kStationNameRow]);
-  StoreChoice(zephrin_radio_modes, radio_mode_box_->GetSelection(), rows[kRadioModeRow]);
-  // Stored also while the row is hidden.
-  StoreRowValue(rows[kInternationalTimeoutRow], timeout_field_->GetValue());
-  mac_address_->SetConfigFromDisplay(rows[kMacAddressRow]);
-  StoreChoice(zephrin_dsmu_words, dsmu_box_->GetSelection(), rows[kDsmuRow]);
-  antenna_diversity_->SetConfigFromDisplay(rows[kAntennaDiversityRow]);
-  transmit_rates_->SetConfigFromDisplay(rows[kTransmitRateRow]);
-}
-
-// Every check runs; the result fails when any did.
-bool ZephrinNotebook::ConfigIsValid(wxString& errors) {
-  const bool name_valid = network_name_->ConfigIsValid(errors);
-  const bool timeout_valid = TimeoutIsValid(errors);
-  const bool mac_valid = mac_address_->ConfigIsValid(errors);
-  const bool rates_valid = RatesAreValid(errors);
-  return name_valid && timeout_valid && mac_valid && rates_valid;
-}
-
-// The timeout is checked for the radio mode chosen, whether or not its row is shown. The field
-// takes only characters of one byte each, so its text always converts.
-bool ZephrinNotebook::TimeoutIsValid(wxString& errors) const {
-  if (!AsksForInternationalTimeout(radio_mode_box_->GetSelection())) return true;
-  std::string messages;
-  const std::string typed = DeviceBytes(timeout_field_->GetValue()).value_or("");
-  const bool valid = InternationalTimeoutPasses(typed.c_str(), messages);
-  errors << wxString::FromUTF8(messages);
-  return valid;
-}
-
-bool ZephrinNotebook::RatesAreValid(wxString& errors) const {
-  std::string messages;
-  const std::vector<std::string> rates = transmit_rates_->Texts();
-  const bool valid = RatePairPasses(rates.at(0), rates.at(1), messages);
-  errors << wxString::FromUTF8(messages);
-  return valid;
+  wxSizer& column = StartAdvancedPage(kRowGap);
+  const ChoiceBox& dsmu = AddElement<ChoiceBox>(AdvancedPage(), "dsmu : ", zephrin_dsmu_words,
+                                                kDsmuColumns, zephrin_rows::kDsmu);
+  AddStretch(column, 0, kRowGap);
+  column.Add(IndentedRow({dsmu.Control()}));
+  AddStretch(column, 0, kRowGap);
+  AddElement<AntennaDiversityBox>(AdvancedPage(), column, zephrin_rows::kAntennaDiversity);
+  AddStretch(column, 0, kRowGap);
+  AddElement<TransmitRateBoxes>(AdvancedPage(), column, zephrin_transmit_rates,
+                                zephrin_rows::kTransmitRate);
+  AddStretch(column, 0, kRowStretch);
+  FinishAdvancedPage();
 }

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "hathrin_rows.h"
 #include "network_operations.h"
 #include "row_text.h"
+#include "vaskel_rows.h"
 
 namespace {
 

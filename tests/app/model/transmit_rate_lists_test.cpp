@@ -13,11 +13,12 @@
 
 namespace {
 
+// Without a check: what a card's check judges is tried with the card's rows.
 constexpr std::array<const char*, 3> pair_choices{"none", "1", "2"};
-const TransmitRateList pair{2, pair_choices, RateSpacing::between};
+const TransmitRateList pair{2, pair_choices, RateSpacing::between, nullptr};
 
 constexpr std::array<const char*, 5> four_choices{"none", "1", "2", "5", "11"};
-const TransmitRateList four{4, four_choices, RateSpacing::after_each};
+const TransmitRateList four{4, four_choices, RateSpacing::after_each, nullptr};
 
 quor_config Row(const std::string& value) {
   quor_config row{};

@@ -16,8 +16,12 @@
 #include "device_commands.h"
 #include "discovery.h"
 #include "hathrin_config_frame.h"
+#include "network_operation_group.h"
 #include "password_answer.h"
 #include "peer_radio_rows.h"
+#include "quorvel_notebook.h"
+#include "radio_type_elements.h"
+#include "radio_type_notebook.h"
 #include "radio_window_fixture.h"
 #include "unknown_config_frame.h"
 #include "vaskel_config_frame.h"
@@ -105,11 +109,9 @@ TEST_F(OpenWindowTest, AWrongPasswordIsRefusedAndTheRightOneIsKeptForEveryLaterR
 
 // The entry that the operation box of a Dravlin or Hathrin window shows.
 wxString SelectedOperation(QuorvelConfigFrame& window) {
-  if (auto* dravlin = dynamic_cast<VaskelConfigFrame*>(&window))
-    return dravlin->RadioPage()->NetworkOperation().OperationBox()->GetStringSelection();
-  if (auto* hathrin = dynamic_cast<HathrinConfigFrame*>(&window))
-    return hathrin->RadioPage()->OperatingMode().OperationBox()->GetStringSelection();
-  return "(no operation box)";
+  const auto* radio = dynamic_cast<const RadioTypeNotebook*>(window.Notebook()->RadioPage());
+  if (!radio) return "(no radio type's pages)";
+  return ElementOf<NetworkOperationGroup>(*radio).OperationBox()->GetStringSelection();
 }
 
 std::string WrittenValue(const json& request, const std::string& key) {

@@ -7,9 +7,14 @@
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
+#include "antenna_diversity_box.h"
 #include "discovery.h"
 #include "hathrin_config_frame.h"
+#include "medium_reservation_field.h"
+#include "network_operation_group.h"
+#include "radio_type_elements.h"
 #include "radio_window_fixture.h"
+#include "transmit_rate_boxes.h"
 #include "user_actions.h"
 
 namespace guitest {
@@ -41,8 +46,8 @@ json AdHocStation() {
                    RadioRowValue("channel", "3"), RadioRowValue("transmit rate", "2 ")}}});
 }
 
-std::vector<std::string> Rates(const HathrinNotebook& radio) {
-  return radio.TransmitRates().Texts();
+std::vector<std::string> Rates(const RadioTypeNotebook& radio) {
+  return ElementOf<TransmitRateBoxes>(radio).Texts();
 }
 
 using HathrinConfigTest = RadioWindowTest;
@@ -50,22 +55,22 @@ using HathrinConfigTest = RadioWindowTest;
 TEST_F(HathrinConfigTest, TheRadioRowsAreReadIntoBothPages) {
   ListDevices({AccessPoint()});
   auto* window = OpenAndShow<HathrinConfigFrame>();
-  const HathrinNotebook& radio = *window->RadioPage();
+  const RadioTypeNotebook& radio = *window->RadioPage();
   EXPECT_EQ(window->RadioConfigSize(), 8);
   EXPECT_EQ(Text(radio.NetworkName().Field()), "Office");
   EXPECT_FALSE(radio.NetworkName().AnyBox()->GetValue());
   EXPECT_EQ(Text(radio.StationName().Field()), "Front desk");
-  const wxRadioBox& mode = *radio.OperatingMode().OperationBox();
+  const wxRadioBox& mode = *ElementOf<NetworkOperationGroup>(radio).OperationBox();
   EXPECT_EQ(mode.GetCount(), 4u);
   EXPECT_EQ(mode.GetSelection(), 3);
   EXPECT_FALSE(mode.IsEnabled());
-  EXPECT_TRUE(radio.OperatingMode().ChannelField()->IsShown());
-  EXPECT_EQ(Text(radio.OperatingMode().ChannelField()), "007");
+  EXPECT_TRUE(ElementOf<NetworkOperationGroup>(radio).ChannelField()->IsShown());
+  EXPECT_EQ(Text(ElementOf<NetworkOperationGroup>(radio).ChannelField()), "007");
   EXPECT_EQ(radio.MacAddress().ModeBox()->GetSelection(), 1);
   EXPECT_EQ(Text(radio.MacAddress().Field()), "001a2b3c4d05");
-  EXPECT_FALSE(radio.AntennaDiversity().Box()->GetValue());
+  EXPECT_FALSE(ElementOf<AntennaDiversityBox>(radio).Control()->GetValue());
   EXPECT_EQ(Rates(radio), (std::vector<std::string>{"11", "5", "none", "none"}));
-  EXPECT_EQ(Text(radio.MediumReservation().Field()), "1024");
+  EXPECT_EQ(Text(ElementOf<MediumReservationField>(radio).Control()), "1024");
   EXPECT_TRUE(window->DisplayEqualsUnitValues());
 
   PhotographRadioPages(*window, *window->RadioPage(),
@@ -75,18 +80,19 @@ TEST_F(HathrinConfigTest, TheRadioRowsAreReadIntoBothPages) {
 TEST_F(HathrinConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBack) {
   ListDevices({AdHocStation()});
   auto* window = OpenAndShow<HathrinConfigFrame>();
-  HathrinNotebook& radio = *window->RadioPage();
-  EXPECT_EQ(radio.OperatingMode().OperationBox()->GetCount(), 3u);
+  RadioTypeNotebook& radio = *window->RadioPage();
+  EXPECT_EQ(ElementOf<NetworkOperationGroup>(radio).OperationBox()->GetCount(), 3u);
   radio.NetworkName().Field()->ChangeValue("Lab 2");
   radio.StationName().Field()->ChangeValue("Bay door");
-  Pick(*radio.OperatingMode().OperationBox(), 2);
-  radio.OperatingMode().ChannelField()->ChangeValue("11");
+  Pick(*ElementOf<NetworkOperationGroup>(radio).OperationBox(), 2);
+  ElementOf<NetworkOperationGroup>(radio).ChannelField()->ChangeValue("11");
   Pick(*radio.MacAddress().ModeBox(), 0);
-  radio.AntennaDiversity().Box()->SetValue(true);
+  ElementOf<AntennaDiversityBox>(radio).Control()->SetValue(true);
   // One rate, "none", another rate, "none".
   const int rates[] = {1, 0, 3, 0};
-  for (std::size_t box = 0; box < 4; ++box) radio.TransmitRates().Box(box)->SetSelection(rates[box]);
-  radio.MediumReservation().Field()->ChangeValue("");
+  for (std::size_t box = 0; box < 4; ++box)
+    ElementOf<TransmitRateBoxes>(radio).Box(box)->SetSelection(rates[box]);
+  ElementOf<MediumReservationField>(radio).Control()->ChangeValue("");
   EXPECT_FALSE(window->DisplayEqualsUnitValues());
   EXPECT_EQ(UpdateAndRadioRowsWritten(*window),
             (std::vector<json>{
@@ -101,27 +107,27 @@ TEST_F(HathrinConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBa
   ProcessPendingEvents();
   ASSERT_EQ(QUOR_GetScannedCount(), 1);
   auto* again = OpenAndShow<HathrinConfigFrame>();
-  const HathrinNotebook& shown = *again->RadioPage();
+  const RadioTypeNotebook& shown = *again->RadioPage();
   EXPECT_EQ(Text(shown.NetworkName().Field()), "Lab 2");
   EXPECT_EQ(Text(shown.StationName().Field()), "Bay door");
-  EXPECT_EQ(shown.OperatingMode().OperationBox()->GetSelection(), 2);
-  EXPECT_TRUE(shown.OperatingMode().ChannelField()->IsShown());
-  EXPECT_EQ(Text(shown.OperatingMode().ChannelField()), "11");
+  EXPECT_EQ(ElementOf<NetworkOperationGroup>(shown).OperationBox()->GetSelection(), 2);
+  EXPECT_TRUE(ElementOf<NetworkOperationGroup>(shown).ChannelField()->IsShown());
+  EXPECT_EQ(Text(ElementOf<NetworkOperationGroup>(shown).ChannelField()), "11");
   EXPECT_EQ(shown.MacAddress().ModeBox()->GetSelection(), 0);
-  EXPECT_TRUE(shown.AntennaDiversity().Box()->GetValue());
+  EXPECT_TRUE(ElementOf<AntennaDiversityBox>(shown).Control()->GetValue());
   EXPECT_EQ(Rates(shown), (std::vector<std::string>{"1", "5", "none", "none"}));
-  EXPECT_EQ(Text(shown.MediumReservation().Field()), "none");
+  EXPECT_EQ(Text(ElementOf<MediumReservationField>(shown).Control()), "none");
   EXPECT_TRUE(again->DisplayEqualsUnitValues());
 }
 
 TEST_F(HathrinConfigTest, AFactoryDeviceIsUpToDateOnceOpenedAndItsUpdateAsksForARate) {
   ListDevices({Device("10.0.0.5", "Front desk", {{"radio_type", "Hathrin"}})});
   auto* window = OpenAndShow<HathrinConfigFrame>();
-  const HathrinNotebook& radio = *window->RadioPage();
+  const RadioTypeNotebook& radio = *window->RadioPage();
   EXPECT_TRUE(radio.NetworkName().AnyBox()->GetValue());
-  EXPECT_EQ(radio.OperatingMode().OperationBox()->GetSelection(), 0);
-  EXPECT_FALSE(radio.OperatingMode().ChannelField()->IsShown());
-  EXPECT_EQ(Text(radio.OperatingMode().ChannelField()), "default");
+  EXPECT_EQ(ElementOf<NetworkOperationGroup>(radio).OperationBox()->GetSelection(), 0);
+  EXPECT_FALSE(ElementOf<NetworkOperationGroup>(radio).ChannelField()->IsShown());
+  EXPECT_EQ(Text(ElementOf<NetworkOperationGroup>(radio).ChannelField()), "default");
   EXPECT_EQ(Rates(radio), (std::vector<std::string>{"none", "none", "none", "none"}));
   ExpectUpToDate(*window);
   ExpectUpdateRefused(*window, "Error in TRANSMIT RATE :\n\tYou have to set a non null value\n");

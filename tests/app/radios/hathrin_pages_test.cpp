@@ -15,14 +15,14 @@
 #include <wx/textctrl.h>
 
 #include "hathrin_notebook.h"
+#include "medium_reservation_field.h"
+#include "hathrin_rows.h"
 #include "notebook_tabs.h"
 #include "radio_pages_fixture.h"
 #include "user_actions.h"
 
 namespace guitest {
 namespace {
-
-using Row = HathrinNotebook::Row;
 
 constexpr int kClient = 0;
 constexpr int kAdHoc = 1;
@@ -46,15 +46,18 @@ class HathrinPagesTest : public RadioPagesTest<HathrinNotebook> {
  protected:
   HathrinPagesTest() : RadioPagesTest(factory_rows) {}
 
-  NetworkOperationGroup& Mode() const { return radio_->OperatingMode(); }
+  NetworkOperationGroup& Mode() const { return Part<NetworkOperationGroup>(); }
+  TransmitRateBoxes& TransmitRates() const { return Part<TransmitRateBoxes>(); }
+  AntennaDiversityBox& AntennaDiversity() const { return Part<AntennaDiversityBox>(); }
+  MediumReservationField& MediumReservation() const { return Part<MediumReservationField>(); }
   bool ChannelShown() const {
     EXPECT_EQ(Mode().ChannelLabel()->IsShown(), Mode().ChannelField()->IsShown());
     return Mode().ChannelField()->IsShown();
   }
-  std::vector<std::string> Rates() const { return radio_->TransmitRates().Texts(); }
+  std::vector<std::string> Rates() const { return TransmitRates().Texts(); }
   void PickRates(const std::vector<int>& choices) {
     for (std::size_t box = 0; box < choices.size(); ++box)
-      radio_->TransmitRates().Box(box)->SetSelection(choices[box]);
+      TransmitRates().Box(box)->SetSelection(choices[box]);
   }
 };
 
@@ -63,9 +66,9 @@ TEST_F(HathrinPagesTest, BasicAndAdvancedHoldTheirControlsAllShownAndEnabledUnti
   EXPECT_EQ(TabTitles(*radio_), (std::vector<std::string>{"Basic", "Advanced"}));
   EXPECT_EQ(Mode().OperationBox()->GetLabel(), "Operating mode");
   EXPECT_EQ(Mode().ChannelLabel()->GetLabel(), "Channel : ");
-  EXPECT_EQ(radio_->AntennaDiversity().Box()->GetLabel(), "Antenna diversity");
+  EXPECT_EQ(AntennaDiversity().Control()->GetLabel(), "Antenna diversity");
   for (std::size_t box = 0; box < 4; ++box) {
-    const wxComboBox& rates = *radio_->TransmitRates().Box(box);
+    const wxComboBox& rates = *TransmitRates().Box(box);
     EXPECT_EQ(Entries(rates), (std::vector<std::string>{"none", "1", "2", "5", "11"}));
     EXPECT_TRUE(rates.HasFlag(wxCB_READONLY));
   }
@@ -81,10 +84,9 @@ TEST_F(HathrinPagesTest, BasicAndAdvancedHoldTheirControlsAllShownAndEnabledUnti
            radio_->NetworkName().Field(), radio_->NetworkName().AnyBox(),
            radio_->StationName().Field(), Mode().OperationBox(), Mode().ChannelLabel(),
            Mode().ChannelField(), radio_->MacAddress().ModeBox(), radio_->MacAddress().Label(),
-           radio_->MacAddress().Field(), radio_->AntennaDiversity().Box(),
-           radio_->TransmitRates().Box(0), radio_->TransmitRates().Box(1),
-           radio_->TransmitRates().Box(2), radio_->TransmitRates().Box(3),
-           radio_->MediumReservation().Field()}) {
+           radio_->MacAddress().Field(), AntennaDiversity().Control(), TransmitRates().Box(0),
+           TransmitRates().Box(1), TransmitRates().Box(2), TransmitRates().Box(3),
+           MediumReservation().Control()}) {
     EXPECT_TRUE(control->IsShown());
     EXPECT_TRUE(control->IsEnabled());
   }
@@ -113,7 +115,7 @@ TEST_F(HathrinPagesTest, TheOperatingModeSelectsItsEntryAndTheChannelRowFollowsT
       {true, "ess", "AP", kPseudoAdHoc, true, true, "pseudo-ibss"},
       {false, "ess", "", kPseudoAdHoc, true, true, "pseudo-ibss"},
   };
-  ExpectOperationCases(cases, Row::kOperatingModeRow, &HathrinNotebook::OperatingMode);
+  ExpectOperationCases(cases, hathrin_rows::kOperatingMode);
 }
 
 TEST_F(HathrinPagesTest, PickingAModeByHandShowsTheChannelRowForEveryModeButTheClient) {
@@ -131,7 +133,7 @@ TEST_F(HathrinPagesTest, PickingAModeByHandShowsTheChannelRowForEveryModeButTheC
   for (const auto& p : picks) {
     Pick(*Mode().OperationBox(), p.mode);
     EXPECT_EQ(ChannelShown(), p.mode != kClient) << p.mode;
-    EXPECT_EQ(Stored(Row::kOperatingModeRow), p.stored);
+    EXPECT_EQ(Stored(hathrin_rows::kOperatingMode), p.stored);
   }
 }
 
@@ -147,11 +149,11 @@ TEST_F(HathrinPagesTest, AChannelThatReadsAsZeroShowsDefaultAndTheChannelIsCheck
   };
   for (const auto& c : shown) {
     SCOPED_TRACE('"' + std::string(c.stored) + '"');
-    EXPECT_EQ(ShownAndStored(Row::kChannelRow, c.stored), c.stored_back);
+    EXPECT_EQ(ShownAndStored(hathrin_rows::kChannel, c.stored), c.stored_back);
     EXPECT_EQ(Text(Mode().ChannelField()), c.shown);
     EXPECT_EQ(Errors(), "");
   }
-  Set(Row::kChannelRow, "99");
+  Set(hathrin_rows::kChannel, "99");
   radio_->ShowConfig(window_);
   ASSERT_FALSE(ChannelShown());
   const struct {
@@ -165,15 +167,15 @@ TEST_F(HathrinPagesTest, AChannelThatReadsAsZeroShowsDefaultAndTheChannelIsCheck
     bool valid = false;
     EXPECT_EQ(Errors(&valid), c.reason ? std::string("Error in CHANNEL INPUT :\n\t") + c.reason : "");
     EXPECT_EQ(valid, c.reason == nullptr);
-    EXPECT_EQ(Stored(Row::kChannelRow), c.typed);
+    EXPECT_EQ(Stored(hathrin_rows::kChannel), c.typed);
   }
 }
 
 TEST_F(HathrinPagesTest, AnEmptyMediumReservationStoresNoneAndOnlyOneTo2347Pass) {
   Build(false);
-  EXPECT_EQ(ShownAndStored(Row::kMediumReservationRow, "512"), "512");
-  EXPECT_EQ(Text(radio_->MediumReservation().Field()), "512");
-  EXPECT_EQ(ShownAndStored(Row::kMediumReservationRow, ""), "none");
+  EXPECT_EQ(ShownAndStored(hathrin_rows::kMediumReservation, "512"), "512");
+  EXPECT_EQ(Text(MediumReservation().Control()), "512");
+  EXPECT_EQ(ShownAndStored(hathrin_rows::kMediumReservation, ""), "none");
   const struct {
     const char* typed;
     const char* reason;  // none: it passes
@@ -184,16 +186,16 @@ TEST_F(HathrinPagesTest, AnEmptyMediumReservationStoresNoneAndOnlyOneTo2347Pass)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE('"' + std::string(c.typed) + '"');
-    radio_->MediumReservation().Field()->ChangeValue(c.typed);
+    MediumReservation().Control()->ChangeValue(c.typed);
     EXPECT_EQ(Errors(),
               c.reason ? std::string("Error in MEDIUM RESERVATION :\n\t") + c.reason : "");
-    EXPECT_EQ(Stored(Row::kMediumReservationRow), c.stored);
+    EXPECT_EQ(Stored(hathrin_rows::kMediumReservation), c.stored);
   }
 }
 
 TEST_F(HathrinPagesTest, OnlyYesTicksAntennaDiversity) {
   Build(false);
-  ExpectOnlyYesTicks(Row::kAntennaDiversityRow, &HathrinNotebook::AntennaDiversity);
+  ExpectOnlyYesTicks(hathrin_rows::kAntennaDiversity);
 }
 
 TEST_F(HathrinPagesTest, TheTransmitRateShowsUpToFourNumbersAndIsStoredBackFromTheBoxes) {
@@ -208,7 +210,7 @@ TEST_F(HathrinPagesTest, TheTransmitRateShowsUpToFourNumbersAndIsStoredBackFromT
       // No rate of the boxes: the first box keeps what it showed.
       {"3", {"11", "none", "none", "none"}, "11 "},
   };
-  ExpectRatesCases(cases, Row::kTransmitRateRow, "11 5 2 1", &HathrinNotebook::TransmitRates);
+  ExpectRatesCases(cases, hathrin_rows::kTransmitRate, "11 5 2 1");
 }
 
 TEST_F(HathrinPagesTest, OnlyABoxThatShowsARateCanRepeatAnotherAndOneOrTwoRatesPass) {
@@ -235,7 +237,7 @@ TEST_F(HathrinPagesTest, OnlyABoxThatShowsARateCanRepeatAnotherAndOneOrTwoRatesP
     bool valid = false;
     EXPECT_EQ(Errors(&valid), c.errors);
     EXPECT_EQ(valid, c.errors.empty());
-    EXPECT_EQ(Stored(Row::kTransmitRateRow), c.stored);
+    EXPECT_EQ(Stored(hathrin_rows::kTransmitRate), c.stored);
   }
 }
 
@@ -253,11 +255,11 @@ TEST_F(HathrinPagesTest, BeforeTheFirstShowTheEmptyRateBoxesEachStoreABlankAndRe
 
 TEST_F(HathrinPagesTest, TheFiveChecksGiveTheirMessagesInOrder) {
   Build(false);
-  Set(Row::kEssidRow, "");
-  Set(Row::kChannelRow, "15");
-  Set(Row::kMacAddressRow, "manual");
-  Set(Row::kTransmitRateRow, "2 2 ");
-  Set(Row::kMediumReservationRow, "0");
+  Set(kNetworkNameRow, "");
+  Set(hathrin_rows::kChannel, "15");
+  Set(kMacAddressRow, "manual");
+  Set(hathrin_rows::kTransmitRate, "2 2 ");
+  Set(hathrin_rows::kMediumReservation, "0");
   radio_->ShowConfig(window_);
   radio_->MacAddress().Field()->ChangeValue("00a0f812345");
   bool valid = true;
@@ -272,7 +274,7 @@ TEST_F(HathrinPagesTest, TheFiveChecksGiveTheirMessagesInOrder) {
   Mode().ChannelField()->ChangeValue("default");
   radio_->MacAddress().Field()->ChangeValue("00a0f8123456");
   PickRates({kTwo, kNone, kNone, kNone});
-  radio_->MediumReservation().Field()->ChangeValue("2347");
+  MediumReservation().Control()->ChangeValue("2347");
   radio_->StationName().Field()->ChangeValue("");
   EXPECT_EQ(Errors(&valid), "");
   EXPECT_TRUE(valid);

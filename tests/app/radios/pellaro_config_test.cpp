@@ -5,9 +5,12 @@
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
+#include "choice_box.h"
 #include "discovery.h"
 #include "pellaro_config_frame.h"
+#include "radio_type_elements.h"
 #include "radio_window_fixture.h"
+#include "refresh_interval_field.h"
 #include "row_fields.h"
 
 namespace guitest {
@@ -28,15 +31,15 @@ TEST_F(PellaroConfigTest, TheRadioRowsAreReadIntoBothPages) {
       {RadioRowValue("ESSID", "0x12"), RadioRowValue("mac address", "dynamic"),
        RadioRowValue("operating mode", "ibss"), RadioRowValue("refresh interval", "30")})});
   auto* window = OpenAndShow<PellaroConfigFrame>();
-  const PellaroNotebook& radio = *window->RadioPage();
+  const RadioTypeNotebook& radio = *window->RadioPage();
   EXPECT_EQ(window->RadioConfigSize(), 5);
   EXPECT_EQ(Text(radio.NetworkName().Field()), "0x12");
   EXPECT_FALSE(radio.NetworkName().AnyBox()->GetValue());
   EXPECT_EQ(Text(radio.StationName().Field()), "Front desk");
-  EXPECT_EQ(radio.NetworkOperationBox()->GetSelection(), 1);
+  EXPECT_EQ(ElementOf<ChoiceBox>(radio).Control()->GetSelection(), 1);
   EXPECT_EQ(radio.MacAddress().ModeBox()->GetSelection(), 1);
   EXPECT_EQ(Text(radio.MacAddress().Field()), "001a2b3c4d05");
-  EXPECT_EQ(Text(radio.RefreshIntervalField()), "30");
+  EXPECT_EQ(Text(ElementOf<RefreshIntervalField>(radio).Control()), "30");
   EXPECT_TRUE(window->DisplayEqualsUnitValues());
   PhotographRadioPages(*window, *window->RadioPage(),
                        {"radio-pellaro-basic", "radio-pellaro-advanced"});
@@ -45,14 +48,14 @@ TEST_F(PellaroConfigTest, TheRadioRowsAreReadIntoBothPages) {
 TEST_F(PellaroConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBack) {
   ListDevices({PellaroDevice()});
   auto* window = OpenAndShow<PellaroConfigFrame>();
-  PellaroNotebook& radio = *window->RadioPage();
+  RadioTypeNotebook& radio = *window->RadioPage();
   radio.NetworkName().AnyBox()->SetValue(false);
   radio.NetworkName().Field()->ChangeValue("0xfe");
   radio.StationName().Field()->ChangeValue("Bay door");
-  radio.NetworkOperationBox()->SetSelection(1);
+  ElementOf<ChoiceBox>(radio).Control()->SetSelection(1);
   radio.MacAddress().ModeBox()->SetSelection(3);
   radio.MacAddress().Field()->ChangeValue("00a0f8123456");
-  radio.RefreshIntervalField()->ChangeValue("");
+  ElementOf<RefreshIntervalField>(radio).Control()->ChangeValue("");
   EXPECT_FALSE(window->DisplayEqualsUnitValues());
   EXPECT_EQ(UpdateAndRadioRowsWritten(*window),
             (std::vector<json>{
@@ -64,12 +67,12 @@ TEST_F(PellaroConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBa
   ProcessPendingEvents();
   ASSERT_EQ(QUOR_GetScannedCount(), 1);
   auto* again = OpenAndShow<PellaroConfigFrame>();
-  const PellaroNotebook& shown = *again->RadioPage();
+  const RadioTypeNotebook& shown = *again->RadioPage();
   EXPECT_EQ(Text(shown.NetworkName().Field()), "0xfe");
   EXPECT_EQ(Text(shown.StationName().Field()), "Bay door");
-  EXPECT_EQ(shown.NetworkOperationBox()->GetSelection(), 1);
+  EXPECT_EQ(ElementOf<ChoiceBox>(shown).Control()->GetSelection(), 1);
   EXPECT_EQ(shown.MacAddress().ModeBox()->GetSelection(), 3);
-  EXPECT_EQ(Text(shown.RefreshIntervalField()), "");
+  EXPECT_EQ(Text(ElementOf<RefreshIntervalField>(shown).Control()), "");
   // The manual address the device now holds, not the device's own.
   EXPECT_EQ(Text(shown.MacAddress().Field()), "00a0f8123456");
   EXPECT_TRUE(again->DisplayEqualsUnitValues());
@@ -78,7 +81,7 @@ TEST_F(PellaroConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBa
 TEST_F(PellaroConfigTest, AnOddNumberAsNetworkNameIsReportedAndNothingIsSent) {
   ListDevices({PellaroDevice()});
   auto* window = OpenAndShow<PellaroConfigFrame>();
-  PellaroNotebook& radio = *window->RadioPage();
+  RadioTypeNotebook& radio = *window->RadioPage();
   radio.NetworkName().AnyBox()->SetValue(false);
   radio.NetworkName().Field()->ChangeValue("0x1");
   const std::size_t requests = CommandOrder().size();
@@ -87,17 +90,17 @@ TEST_F(PellaroConfigTest, AnOddNumberAsNetworkNameIsReportedAndNothingIsSent) {
             "Syntax Errors while trying to update unit : \n\n"
             "Error in SSID1 : \n\tThe number should be even");
   EXPECT_EQ(CommandOrder().size(), requests);
-  EXPECT_EQ(RowValueText(window->RadioConfigArray()[PellaroNotebook::kEssidRow]), "ANY");
+  EXPECT_EQ(RowValueText(window->RadioConfigArray()[kNetworkNameRow]), "ANY");
 }
 
 TEST_F(PellaroConfigTest, AFactoryDeviceIsUpToDateOnceOpened) {
   ListDevices({PellaroDevice()});
   auto* window = OpenAndShow<PellaroConfigFrame>();
-  const PellaroNotebook& radio = *window->RadioPage();
+  const RadioTypeNotebook& radio = *window->RadioPage();
   EXPECT_TRUE(radio.NetworkName().AnyBox()->GetValue());
-  EXPECT_EQ(radio.NetworkOperationBox()->GetSelection(), 0);
+  EXPECT_EQ(ElementOf<ChoiceBox>(radio).Control()->GetSelection(), 0);
   EXPECT_EQ(radio.MacAddress().ModeBox()->GetSelection(), 2);
-  EXPECT_EQ(Text(radio.RefreshIntervalField()), "10");
+  EXPECT_EQ(Text(ElementOf<RefreshIntervalField>(radio).Control()), "10");
   ExpectUpToDate(*window);
 }
 

@@ -11,16 +11,17 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "choice_box.h"
 #include "fake_config_rows.h"
 #include "notebook_tabs.h"
 #include "pellaro_notebook.h"
+#include "pellaro_rows.h"
 #include "radio_pages_fixture.h"
+#include "refresh_interval_field.h"
 #include "user_actions.h"
 
 namespace guitest {
 namespace {
-
-using Row = PellaroNotebook::Row;
 
 constexpr int kInfrastructure = 0;
 constexpr int kAdHoc = 1;
@@ -42,9 +43,12 @@ class PellaroPagesTest : public RadioPagesTest<PellaroNotebook> {
  protected:
   PellaroPagesTest() : RadioPagesTest(factory_rows) { Build(); }
 
+  wxRadioBox* Operation() const { return Part<ChoiceBox>().Control(); }
+  wxTextCtrl* RefreshInterval() const { return Part<RefreshIntervalField>().Control(); }
+
   // The rows shown, then `name` typed into the network-name field with "ANY" unticked.
   void TypeName(const wxString& name) {
-    Set(Row::kEssidRow, "Office");
+    Set(kNetworkNameRow, "Office");
     radio_->ShowConfig(window_);
     radio_->NetworkName().Field()->ChangeValue(name);
   }
@@ -52,12 +56,11 @@ class PellaroPagesTest : public RadioPagesTest<PellaroNotebook> {
 
 TEST_F(PellaroPagesTest, BasicAndAdvancedHoldTheirControlsAllShownAndEnabledUntilTheFirstShow) {
   EXPECT_EQ(TabTitles(*radio_), (std::vector<std::string>{"Basic", "Advanced"}));
-  EXPECT_EQ(radio_->NetworkOperationBox()->GetLabel(), "Network operation");
-  EXPECT_EQ(Entries(*radio_->NetworkOperationBox()),
-            (std::vector<std::string>{"Infrastructure", "Ad-hoc"}));
+  EXPECT_EQ(Operation()->GetLabel(), "Network operation");
+  EXPECT_EQ(Entries(*Operation()), (std::vector<std::string>{"Infrastructure", "Ad-hoc"}));
   // Side by side in one row, and on the page itself: no sub-panel around it.
-  EXPECT_EQ(radio_->NetworkOperationBox()->GetColumnCount(), 2u);
-  EXPECT_EQ(radio_->NetworkOperationBox()->GetParent(), radio_->BasicPage());
+  EXPECT_EQ(Operation()->GetColumnCount(), 2u);
+  EXPECT_EQ(Operation()->GetParent(), radio_->BasicPage());
   std::vector<std::string> labels;
   for (const wxPanel* page : {radio_->BasicPage(), radio_->AdvancedPage()})
     for (const wxWindow* child : page->GetChildren())
@@ -67,9 +70,8 @@ TEST_F(PellaroPagesTest, BasicAndAdvancedHoldTheirControlsAllShownAndEnabledUnti
             (std::vector<std::string>{"ESSID :", "Station name :", "Refresh interval : "}));
   for (const wxWindow* control : std::initializer_list<const wxWindow*>{
            radio_->NetworkName().Field(), radio_->NetworkName().AnyBox(),
-           radio_->StationName().Field(), radio_->NetworkOperationBox(),
-           radio_->MacAddress().ModeBox(), radio_->MacAddress().Label(),
-           radio_->MacAddress().Field(), radio_->RefreshIntervalField()}) {
+           radio_->StationName().Field(), Operation(), radio_->MacAddress().ModeBox(),
+           radio_->MacAddress().Label(), radio_->MacAddress().Field(), RefreshInterval()}) {
     EXPECT_TRUE(control->IsShown());
     EXPECT_TRUE(control->IsEnabled());
   }
@@ -94,21 +96,21 @@ TEST_F(PellaroPagesTest, IbssShowsAdHocAndAnyOtherOperatingModeInfrastructureSto
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
-    EXPECT_EQ(ShownAndStored(Row::kOperatingModeRow, c.stored), c.stored_back);
-    EXPECT_EQ(radio_->NetworkOperationBox()->GetSelection(), c.selection);
+    EXPECT_EQ(ShownAndStored(pellaro_rows::kOperatingMode, c.stored), c.stored_back);
+    EXPECT_EQ(Operation()->GetSelection(), c.selection);
   }
-  Pick(*radio_->NetworkOperationBox(), kInfrastructure);
-  EXPECT_EQ(Stored(Row::kOperatingModeRow), "ess");
-  Pick(*radio_->NetworkOperationBox(), kAdHoc);
-  EXPECT_EQ(Stored(Row::kOperatingModeRow), "ibss");
+  Pick(*Operation(), kInfrastructure);
+  EXPECT_EQ(Stored(pellaro_rows::kOperatingMode), "ess");
+  Pick(*Operation(), kAdHoc);
+  EXPECT_EQ(Stored(pellaro_rows::kOperatingMode), "ibss");
 }
 
 TEST_F(PellaroPagesTest, TheRefreshIntervalAndTheStationNameAreShownAndStoredUnchangedUnchecked) {
   for (const char* value : {"10", "abc", "", " 7 ", "-1", "0x10"}) {
     SCOPED_TRACE(value);
-    EXPECT_EQ(ShownAndStored(Row::kRefreshIntervalRow, value), value);
-    EXPECT_EQ(Text(radio_->RefreshIntervalField()), value);
-    EXPECT_EQ(ShownAndStored(Row::kStationNameRow, value), value);
+    EXPECT_EQ(ShownAndStored(pellaro_rows::kRefreshInterval, value), value);
+    EXPECT_EQ(Text(RefreshInterval()), value);
+    EXPECT_EQ(ShownAndStored(kStationNameRow, value), value);
     EXPECT_EQ(Text(radio_->StationName().Field()), value);
     EXPECT_EQ(Errors(), "");
   }
@@ -142,7 +144,7 @@ TEST_F(PellaroPagesTest, AnAutomaticMacModeStoresItsWordAndAnyOtherValueIsAManua
     SCOPED_TRACE(std::string(c.stored) + (c.from_file ? " from a file" : ""));
     radio_->MacAddress().Field()->ChangeValue("shown");
     window_.shows_loaded_file = c.from_file;
-    EXPECT_EQ(ShownAndStored(Row::kMacAddressRow, c.stored), c.stored_back);
+    EXPECT_EQ(ShownAndStored(kMacAddressRow, c.stored), c.stored_back);
     EXPECT_EQ(radio_->MacAddress().ModeBox()->GetSelection(), c.mode);
     EXPECT_EQ(radio_->MacAddress().Field()->IsShown(), c.mode == kManual);
   }
@@ -172,7 +174,7 @@ TEST_F(PellaroPagesTest, ATypedNetworkNameIsAtMost32CharactersAndANumberAnEvenOn
     bool valid = false;
     EXPECT_EQ(Errors(&valid), c.reason ? std::string("Error in SSID1 : \n\t") + c.reason : "");
     EXPECT_EQ(valid, c.reason == nullptr);
-    EXPECT_EQ(Stored(Row::kEssidRow), c.typed);
+    EXPECT_EQ(Stored(kNetworkNameRow), c.typed);
   }
 }
 
@@ -181,13 +183,13 @@ TEST_F(PellaroPagesTest, AnEmptyNameGivesOnlyTheEmptyMessageAndWithAnyNothingOfT
   bool valid = true;
   EXPECT_EQ(Errors(&valid), "Error in NETWORK NAME :\n\tThe name field is empty.\n");
   EXPECT_FALSE(valid);
-  Set(Row::kEssidRow, "ANY");
+  Set(kNetworkNameRow, "ANY");
   radio_->ShowConfig(window_);
   ASSERT_TRUE(radio_->NetworkName().AnyBox()->GetValue());
   radio_->NetworkName().Field()->ChangeValue("0x1");
   EXPECT_EQ(Errors(&valid), "");
   EXPECT_TRUE(valid);
-  EXPECT_EQ(Stored(Row::kEssidRow), "ANY");
+  EXPECT_EQ(Stored(kNetworkNameRow), "ANY");
 }
 
 TEST_F(PellaroPagesTest, ABadNameAndABadManualAddressGiveTheirMessagesInThatOrder) {
@@ -206,7 +208,7 @@ TEST_F(PellaroPagesTest, ABadNameAndABadManualAddressGiveTheirMessagesInThatOrde
        "Error in NETWORK NAME :\n\tThe name field is empty.\n"
        "Error in MANUAL MAC ADDRESS :\n\tinvalid characters \n"},
   };
-  Set(Row::kMacAddressRow, "manual");
+  Set(kMacAddressRow, "manual");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TypeName(c.name);

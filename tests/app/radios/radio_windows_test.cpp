@@ -180,11 +180,12 @@ TEST_F(ConfigWindowTest, UnknownRadioTypeAsksNoLevelReadsUnitRowsOnlyAndShowsThe
   EXPECT_EQ(RowCounts(kReadConfigCommand), (std::vector<std::size_t>{20, 20, 1}));
   EXPECT_TRUE(Requests(kEncryptionLevelCommand).empty());
 
-  UnknownNotebook& radio = *window->RadioPage();
-  EXPECT_EQ(PageTitles(radio), std::vector<std::string>{"Unknown"});
-  EXPECT_EQ(radio.GetSelection(), 0);
+  auto* radio = dynamic_cast<UnknownNotebook*>(window->Notebook()->RadioPage());
+  ASSERT_NE(radio, nullptr);
+  EXPECT_EQ(PageTitles(*radio), std::vector<std::string>{"Unknown"});
+  EXPECT_EQ(radio->GetSelection(), 0);
   std::vector<std::string> texts;
-  for (const wxWindow* child : radio.NoticePage()->GetChildren())
+  for (const wxWindow* child : radio->GetPage(0)->GetChildren())
     if (dynamic_cast<const wxStaticText*>(child)) texts.push_back(Text(child));
   EXPECT_EQ(texts, std::vector<std::string>{
                        "Sorry :  the type of radio you are using \n           is not currently "

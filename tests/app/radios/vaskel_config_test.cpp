@@ -6,8 +6,13 @@
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
+#include "ap_density_box.h"
 #include "discovery.h"
+#include "medium_reservation_field.h"
+#include "named_rate_box.h"
+#include "network_operation_group.h"
 #include "quorvel_notebook.h"
+#include "radio_type_elements.h"
 #include "radio_window_fixture.h"
 #include "vaskel_config_frame.h"
 
@@ -36,19 +41,19 @@ class VaskelConfigTest : public RadioWindowTest {
 TEST_F(VaskelConfigTest, TheRadioRowsAreReadIntoBothPages) {
   ListDevices({AccessPoint()});
   VaskelConfigFrame* window = Open();
-  const VaskelNotebook& radio = *window->RadioPage();
+  const RadioTypeNotebook& radio = *window->RadioPage();
   EXPECT_EQ(Text(radio.NetworkName().Field()), "Office");
   EXPECT_FALSE(radio.NetworkName().AnyBox()->GetValue());
   EXPECT_EQ(Text(radio.StationName().Field()), "Front desk");
-  EXPECT_EQ(radio.NetworkOperation().OperationBox()->GetCount(), 3u);
-  EXPECT_EQ(radio.NetworkOperation().OperationBox()->GetSelection(), 1);
-  EXPECT_TRUE(radio.NetworkOperation().ChannelField()->IsShown());
-  EXPECT_EQ(Text(radio.NetworkOperation().ChannelField()), "007");
+  EXPECT_EQ(ElementOf<NetworkOperationGroup>(radio).OperationBox()->GetCount(), 3u);
+  EXPECT_EQ(ElementOf<NetworkOperationGroup>(radio).OperationBox()->GetSelection(), 1);
+  EXPECT_TRUE(ElementOf<NetworkOperationGroup>(radio).ChannelField()->IsShown());
+  EXPECT_EQ(Text(ElementOf<NetworkOperationGroup>(radio).ChannelField()), "007");
   EXPECT_EQ(radio.MacAddress().ModeBox()->GetSelection(), 1);
   EXPECT_EQ(Text(radio.MacAddress().Field()), "001a2b3c4d05");
-  EXPECT_EQ(radio.ApDensityBox()->GetSelection(), 1);
-  EXPECT_EQ(radio.TransmitRateBox()->GetValue(), "5.5 Mbps fixed");
-  EXPECT_EQ(Text(radio.MediumReservation().Field()), "1024");
+  EXPECT_EQ(ElementOf<ApDensityBox>(radio).Control()->GetSelection(), 1);
+  EXPECT_EQ(ElementOf<NamedRateBox>(radio).Control()->GetValue(), "5.5 Mbps fixed");
+  EXPECT_EQ(Text(ElementOf<MediumReservationField>(radio).Control()), "1024");
   EXPECT_TRUE(window->DisplayEqualsUnitValues());
 
   PhotographRadioPages(*window, *window->RadioPage(),
@@ -58,15 +63,15 @@ TEST_F(VaskelConfigTest, TheRadioRowsAreReadIntoBothPages) {
 TEST_F(VaskelConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBack) {
   ListDevices({AccessPoint()});
   VaskelConfigFrame* window = Open();
-  VaskelNotebook& radio = *window->RadioPage();
+  RadioTypeNotebook& radio = *window->RadioPage();
   radio.NetworkName().Field()->ChangeValue("Lab 2");
   radio.StationName().Field()->ChangeValue("Bay door");
-  radio.NetworkOperation().OperationBox()->SetSelection(2);
-  radio.NetworkOperation().ChannelField()->ChangeValue("default");
+  ElementOf<NetworkOperationGroup>(radio).OperationBox()->SetSelection(2);
+  ElementOf<NetworkOperationGroup>(radio).ChannelField()->ChangeValue("default");
   radio.MacAddress().ModeBox()->SetSelection(0);
-  radio.ApDensityBox()->SetSelection(2);
-  radio.TransmitRateBox()->SetSelection(5);
-  radio.MediumReservation().Field()->ChangeValue("");
+  ElementOf<ApDensityBox>(radio).Control()->SetSelection(2);
+  ElementOf<NamedRateBox>(radio).Control()->SetSelection(5);
+  ElementOf<MediumReservationField>(radio).Control()->ChangeValue("");
   EXPECT_FALSE(window->DisplayEqualsUnitValues());
   EXPECT_EQ(UpdateAndRadioRowsWritten(*window),
             (std::vector<json>{
@@ -80,28 +85,28 @@ TEST_F(VaskelConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBac
   ProcessPendingEvents();
   ASSERT_EQ(QUOR_GetScannedCount(), 1);
   VaskelConfigFrame* again = Open();
-  const VaskelNotebook& shown = *again->RadioPage();
+  const RadioTypeNotebook& shown = *again->RadioPage();
   EXPECT_EQ(Text(shown.NetworkName().Field()), "Lab 2");
-  EXPECT_EQ(shown.NetworkOperation().OperationBox()->GetSelection(), 2);
-  EXPECT_FALSE(shown.NetworkOperation().OperationBox()->IsEnabled());
-  EXPECT_TRUE(shown.NetworkOperation().ChannelField()->IsShown());
-  EXPECT_EQ(Text(shown.NetworkOperation().ChannelField()), "default");
+  EXPECT_EQ(ElementOf<NetworkOperationGroup>(shown).OperationBox()->GetSelection(), 2);
+  EXPECT_FALSE(ElementOf<NetworkOperationGroup>(shown).OperationBox()->IsEnabled());
+  EXPECT_TRUE(ElementOf<NetworkOperationGroup>(shown).ChannelField()->IsShown());
+  EXPECT_EQ(Text(ElementOf<NetworkOperationGroup>(shown).ChannelField()), "default");
   EXPECT_EQ(shown.MacAddress().ModeBox()->GetSelection(), 0);
-  EXPECT_EQ(shown.ApDensityBox()->GetSelection(), 2);
-  EXPECT_EQ(shown.TransmitRateBox()->GetValue(), "2 Mbps fixed ");
-  EXPECT_EQ(Text(shown.MediumReservation().Field()), "none");
+  EXPECT_EQ(ElementOf<ApDensityBox>(shown).Control()->GetSelection(), 2);
+  EXPECT_EQ(ElementOf<NamedRateBox>(shown).Control()->GetValue(), "2 Mbps fixed ");
+  EXPECT_EQ(Text(ElementOf<MediumReservationField>(shown).Control()), "none");
   EXPECT_TRUE(again->DisplayEqualsUnitValues());
 }
 
 TEST_F(VaskelConfigTest, AFactoryDeviceThatIsNoAccessPointIsUpToDateOnceOpened) {
   ListDevices({Device("10.0.0.5", "Front desk")});
   VaskelConfigFrame* window = Open();
-  const VaskelNotebook& radio = *window->RadioPage();
-  EXPECT_EQ(radio.NetworkOperation().OperationBox()->GetCount(), 2u);
-  EXPECT_FALSE(radio.NetworkOperation().ChannelField()->IsShown());
-  EXPECT_EQ(Text(radio.NetworkOperation().ChannelField()), "default");
+  const RadioTypeNotebook& radio = *window->RadioPage();
+  EXPECT_EQ(ElementOf<NetworkOperationGroup>(radio).OperationBox()->GetCount(), 2u);
+  EXPECT_FALSE(ElementOf<NetworkOperationGroup>(radio).ChannelField()->IsShown());
+  EXPECT_EQ(Text(ElementOf<NetworkOperationGroup>(radio).ChannelField()), "default");
   EXPECT_TRUE(radio.NetworkName().AnyBox()->GetValue());
-  EXPECT_EQ(radio.TransmitRateBox()->GetValue(), "Maximum auto");
+  EXPECT_EQ(ElementOf<NamedRateBox>(radio).Control()->GetValue(), "Maximum auto");
   ExpectUpToDate(*window);
 }
 

@@ -13,11 +13,15 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "ap_density_box.h"
 #include "fake_config_rows.h"
+#include "medium_reservation_field.h"
+#include "named_rate_box.h"
 #include "notebook_tabs.h"
 #include "radio_pages_fixture.h"
 #include "user_actions.h"
 #include "vaskel_notebook.h"
+#include "vaskel_rows.h"
 
 namespace guitest {
 namespace {
@@ -41,7 +45,10 @@ class VaskelPagesTest : public RadioPagesTest<VaskelNotebook> {
  protected:
   VaskelPagesTest() : RadioPagesTest(factory_rows) {}
 
-  NetworkOperationGroup& Operation() const { return radio_->NetworkOperation(); }
+  NetworkOperationGroup& Operation() const { return Part<NetworkOperationGroup>(); }
+  wxRadioBox* ApDensity() const { return Part<ApDensityBox>().Control(); }
+  wxComboBox* TransmitRate() const { return Part<NamedRateBox>().Control(); }
+  MediumReservationField& MediumReservation() const { return Part<MediumReservationField>(); }
   bool ChannelShown() const {
     EXPECT_EQ(Operation().ChannelLabel()->IsShown(), Operation().ChannelField()->IsShown());
     return Operation().ChannelField()->IsShown();
@@ -54,14 +61,14 @@ TEST_F(VaskelPagesTest, BasicAndAdvancedHoldTheirControlsAllShownAndEnabledUntil
   EXPECT_EQ(radio_->NetworkName().Label()->GetLabel(), "Network name (SSID):");
   EXPECT_EQ(Operation().OperationBox()->GetLabel(), "Network operation");
   EXPECT_EQ(Operation().ChannelLabel()->GetLabel(), "Channel : ");
-  EXPECT_EQ(radio_->ApDensityBox()->GetLabel(), "AP density");
-  EXPECT_EQ(Entries(*radio_->ApDensityBox()), (std::vector<std::string>{"low", "medium", "high"}));
-  EXPECT_EQ(Entries(*radio_->TransmitRateBox()),
+  EXPECT_EQ(ApDensity()->GetLabel(), "AP density");
+  EXPECT_EQ(Entries(*ApDensity()), (std::vector<std::string>{"low", "medium", "high"}));
+  EXPECT_EQ(Entries(*TransmitRate()),
             (std::vector<std::string>{"1 Mbps fixed", "2 Mbps auto", "5.5 Mbps auto",
                                       "11 Mbps auto", "Maximum auto", "2 Mbps fixed ",
                                       "5.5 Mbps fixed", "11 Mbps fixed"}));
-  EXPECT_TRUE(radio_->TransmitRateBox()->HasFlag(wxCB_READONLY));
-  EXPECT_EQ(radio_->TransmitRateBox()->GetValue(), "");
+  EXPECT_TRUE(TransmitRate()->HasFlag(wxCB_READONLY));
+  EXPECT_EQ(TransmitRate()->GetValue(), "");
   std::vector<std::string> labels;
   for (const wxPanel* page : {radio_->BasicPage(), radio_->AdvancedPage()})
     for (const wxWindow* child : page->GetChildren())
@@ -72,8 +79,7 @@ TEST_F(VaskelPagesTest, BasicAndAdvancedHoldTheirControlsAllShownAndEnabledUntil
   for (const wxWindow* control : std::initializer_list<const wxWindow*>{
            radio_->NetworkName().Field(), Operation().OperationBox(), Operation().ChannelLabel(),
            Operation().ChannelField(), radio_->MacAddress().Field(), radio_->MacAddress().Label(),
-           radio_->ApDensityBox(), radio_->TransmitRateBox(),
-           radio_->MediumReservation().Field()}) {
+           ApDensity(), TransmitRate(), MediumReservation().Control()}) {
     EXPECT_TRUE(control->IsShown());
     EXPECT_TRUE(control->IsEnabled());
   }
@@ -101,7 +107,7 @@ TEST_F(VaskelPagesTest, TheNetworkOperationSelectsItsEntryAndTheChannelRowFollow
       {true, "ibss", "AP", kClient, true, false, "ess"},
       {false, "ibss", "", kClient, true, false, "ess"},
   };
-  ExpectOperationCases(cases, kNetworkOperationRow, &VaskelNotebook::NetworkOperation);
+  ExpectOperationCases(cases, vaskel_rows::kNetworkOperation);
 }
 
 TEST_F(VaskelPagesTest, PickingAnOperationByHandShowsOrHidesTheChannelRow) {
@@ -112,7 +118,7 @@ TEST_F(VaskelPagesTest, PickingAnOperationByHandShowsOrHidesTheChannelRow) {
     Pick(*Operation().OperationBox(), selection);
     EXPECT_EQ(ChannelShown(), selection != kClient) << selection;
   }
-  EXPECT_EQ(Stored(kNetworkOperationRow), "ess");
+  EXPECT_EQ(Stored(vaskel_rows::kNetworkOperation), "ess");
 }
 
 TEST_F(VaskelPagesTest, AChannelThatReadsAsZeroShowsDefaultAndStoresZero) {
@@ -123,18 +129,18 @@ TEST_F(VaskelPagesTest, AChannelThatReadsAsZeroShowsDefaultAndStoresZero) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
-    EXPECT_EQ(ShownAndStored(kChannelRow, c.stored), c.stored_back);
+    EXPECT_EQ(ShownAndStored(vaskel_rows::kChannel, c.stored), c.stored_back);
     EXPECT_EQ(Text(Operation().ChannelField()), c.shown);
     EXPECT_EQ(Errors(), "");
   }
   // A typed empty channel passes (it reads as 0) and is stored empty.
   Operation().ChannelField()->ChangeValue("");
-  EXPECT_EQ(Stored(kChannelRow), "");
+  EXPECT_EQ(Stored(vaskel_rows::kChannel), "");
 }
 
 TEST_F(VaskelPagesTest, TheChannelIsCheckedEvenWhileItsRowIsHidden) {
   Build(false);
-  Set(kChannelRow, "20");
+  Set(vaskel_rows::kChannel, "20");
   radio_->ShowConfig(window_);
   ASSERT_FALSE(ChannelShown());
   bool valid = true;
@@ -154,10 +160,10 @@ TEST_F(VaskelPagesTest, TheChannelIsCheckedEvenWhileItsRowIsHidden) {
 
 TEST_F(VaskelPagesTest, AnEmptyMediumReservationStoresNoneAndOnlyOneTo2347Pass) {
   Build(false);
-  EXPECT_EQ(ShownAndStored(kMediumReservationRow, "none"), "none");
-  EXPECT_EQ(Text(radio_->MediumReservation().Field()), "none");
-  EXPECT_EQ(ShownAndStored(kMediumReservationRow, "512"), "512");
-  EXPECT_EQ(ShownAndStored(kMediumReservationRow, ""), "none");
+  EXPECT_EQ(ShownAndStored(vaskel_rows::kMediumReservation, "none"), "none");
+  EXPECT_EQ(Text(MediumReservation().Control()), "none");
+  EXPECT_EQ(ShownAndStored(vaskel_rows::kMediumReservation, "512"), "512");
+  EXPECT_EQ(ShownAndStored(vaskel_rows::kMediumReservation, ""), "none");
   const struct {
     const char* typed;
     const char* reason;
@@ -168,23 +174,23 @@ TEST_F(VaskelPagesTest, AnEmptyMediumReservationStoresNoneAndOnlyOneTo2347Pass) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    radio_->MediumReservation().Field()->ChangeValue(c.typed);
+    MediumReservation().Control()->ChangeValue(c.typed);
     EXPECT_EQ(Errors(),
               c.reason ? std::string("Error in MEDIUM RESERVATION :\n\t") + c.reason : "");
-    EXPECT_EQ(Stored(kMediumReservationRow), c.stored);
+    EXPECT_EQ(Stored(vaskel_rows::kMediumReservation), c.stored);
   }
 }
 
 TEST_F(VaskelPagesTest, AnApDensityOutOfRangeKeepsTheSelectionShown) {
   Build(false);
-  EXPECT_EQ(ShownAndStored(kApDensityRow, "3"), "3");
-  EXPECT_EQ(radio_->ApDensityBox()->GetSelection(), 2);
+  EXPECT_EQ(ShownAndStored(vaskel_rows::kApDensity, "3"), "3");
+  EXPECT_EQ(ApDensity()->GetSelection(), 2);
   for (const char* stored : {"0", "4", "", "high"}) {
-    EXPECT_EQ(ShownAndStored(kApDensityRow, stored), "3") << '"' << stored << '"';
-    EXPECT_EQ(radio_->ApDensityBox()->GetSelection(), 2);
+    EXPECT_EQ(ShownAndStored(vaskel_rows::kApDensity, stored), "3") << '"' << stored << '"';
+    EXPECT_EQ(ApDensity()->GetSelection(), 2);
   }
-  Pick(*radio_->ApDensityBox(), 1);
-  EXPECT_EQ(Stored(kApDensityRow), "2");
+  Pick(*ApDensity(), 1);
+  EXPECT_EQ(Stored(vaskel_rows::kApDensity), "2");
 }
 
 TEST_F(VaskelPagesTest, EachTransmitRateIsShownByItsTextAndAnyOtherWordAsElevenMbpsAuto) {
@@ -203,11 +209,11 @@ TEST_F(VaskelPagesTest, EachTransmitRateIsShownByItsTextAndAnyOtherWordAsElevenM
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
-    EXPECT_EQ(ShownAndStored(kTransmitRateRow, c.stored), c.stored_back);
-    EXPECT_EQ(radio_->TransmitRateBox()->GetValue().utf8_string(), c.shown);
+    EXPECT_EQ(ShownAndStored(vaskel_rows::kTransmitRate, c.stored), c.stored_back);
+    EXPECT_EQ(TransmitRate()->GetValue().utf8_string(), c.shown);
   }
-  radio_->TransmitRateBox()->SetSelection(5);
-  EXPECT_EQ(Stored(kTransmitRateRow), "standard fixed");
+  TransmitRate()->SetSelection(5);
+  EXPECT_EQ(Stored(vaskel_rows::kTransmitRate), "standard fixed");
 }
 
 TEST_F(VaskelPagesTest, FindTransmitStringAnswersTheIndexOfAnExactWordOrMinusOne) {
@@ -222,17 +228,17 @@ TEST_F(VaskelPagesTest, FindTransmitStringAnswersTheIndexOfAnExactWordOrMinusOne
 
 TEST_F(VaskelPagesTest, BeforeAnyShowTheTransmitRateBoxShowsNothingAndStoresTheEmptyText) {
   Build(false);
-  EXPECT_EQ(Stored(kTransmitRateRow), "");
+  EXPECT_EQ(Stored(vaskel_rows::kTransmitRate), "");
   radio_->SetConfigFromDisplay(window_, 1);
-  EXPECT_EQ(FakeConfigRows::Value(window_.radio_scratch[kTransmitRateRow]), "");
+  EXPECT_EQ(FakeConfigRows::Value(window_.radio_scratch[vaskel_rows::kTransmitRate]), "");
 }
 
 TEST_F(VaskelPagesTest, TheFourChecksGiveTheirMessagesInOrder) {
   Build(false);
   Set(kNetworkNameRow, "");
   Set(kMacAddressRow, "manual");
-  Set(kChannelRow, "15");
-  Set(kMediumReservationRow, "2348");
+  Set(vaskel_rows::kChannel, "15");
+  Set(vaskel_rows::kMediumReservation, "2348");
   radio_->ShowConfig(window_);
   radio_->MacAddress().Field()->ChangeValue("00a0f812345");
   bool valid = true;
@@ -246,7 +252,7 @@ TEST_F(VaskelPagesTest, TheFourChecksGiveTheirMessagesInOrder) {
   radio_->NetworkName().Field()->ChangeValue("Office");
   radio_->MacAddress().Field()->ChangeValue("00a0f8123456");
   Operation().ChannelField()->ChangeValue("default");
-  radio_->MediumReservation().Field()->ChangeValue("");
+  MediumReservation().Control()->ChangeValue("");
   radio_->StationName().Field()->ChangeValue("");
   EXPECT_EQ(Errors(&valid), "");
   EXPECT_TRUE(valid);

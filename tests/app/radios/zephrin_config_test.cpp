@@ -7,8 +7,13 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "antenna_diversity_box.h"
+#include "choice_box.h"
 #include "discovery.h"
+#include "radio_mode_group.h"
+#include "radio_type_elements.h"
 #include "radio_window_fixture.h"
+#include "transmit_rate_boxes.h"
 #include "user_actions.h"
 #include "zephrin_config_frame.h"
 
@@ -30,8 +35,8 @@ json RoamingDevice() {
                    RadioRowValue("antenna diversity", "no")}}});
 }
 
-std::vector<std::string> Rates(const ZephrinNotebook& radio) {
-  return radio.TransmitRates().Texts();
+std::vector<std::string> Rates(const RadioTypeNotebook& radio) {
+  return ElementOf<TransmitRateBoxes>(radio).Texts();
 }
 
 using ZephrinConfigTest = RadioWindowTest;
@@ -39,17 +44,17 @@ using ZephrinConfigTest = RadioWindowTest;
 TEST_F(ZephrinConfigTest, TheRadioRowsAreReadIntoBothPages) {
   ListDevices({RoamingDevice()});
   auto* window = OpenAndShow<ZephrinConfigFrame>();
-  const ZephrinNotebook& radio = *window->RadioPage();
+  const RadioTypeNotebook& radio = *window->RadioPage();
   EXPECT_EQ(Text(radio.NetworkName().Field()), "Office");
   EXPECT_FALSE(radio.NetworkName().AnyBox()->GetValue());
   EXPECT_EQ(Text(radio.StationName().Field()), "Front desk");
-  EXPECT_EQ(radio.RadioModeBox()->GetSelection(), 2);
-  EXPECT_TRUE(radio.TimeoutField()->IsShown());
-  EXPECT_EQ(Text(radio.TimeoutField()), "1j");
+  EXPECT_EQ(ElementOf<RadioModeGroup>(radio).ModeBox()->GetSelection(), 2);
+  EXPECT_TRUE(ElementOf<RadioModeGroup>(radio).TimeoutField()->IsShown());
+  EXPECT_EQ(Text(ElementOf<RadioModeGroup>(radio).TimeoutField()), "1j");
   EXPECT_EQ(radio.MacAddress().ModeBox()->GetSelection(), 1);
   EXPECT_EQ(Text(radio.MacAddress().Field()), "001a2b3c4d05");
-  EXPECT_EQ(radio.DsmuBox()->GetSelection(), 1);
-  EXPECT_FALSE(radio.AntennaDiversity().Box()->GetValue());
+  EXPECT_EQ(ElementOf<ChoiceBox>(radio).Control()->GetSelection(), 1);
+  EXPECT_FALSE(ElementOf<AntennaDiversityBox>(radio).Control()->GetValue());
   EXPECT_EQ(Rates(radio), (std::vector<std::string>{"1", "2"}));
   EXPECT_TRUE(window->DisplayEqualsUnitValues());
 
@@ -60,16 +65,16 @@ TEST_F(ZephrinConfigTest, TheRadioRowsAreReadIntoBothPages) {
 TEST_F(ZephrinConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBack) {
   ListDevices({RoamingDevice()});
   auto* window = OpenAndShow<ZephrinConfigFrame>();
-  ZephrinNotebook& radio = *window->RadioPage();
+  RadioTypeNotebook& radio = *window->RadioPage();
   radio.NetworkName().Field()->ChangeValue("Lab 2");
   radio.StationName().Field()->ChangeValue("Bay door");
-  Pick(*radio.RadioModeBox(), 1);
-  radio.TimeoutField()->ChangeValue("30");
+  Pick(*ElementOf<RadioModeGroup>(radio).ModeBox(), 1);
+  ElementOf<RadioModeGroup>(radio).TimeoutField()->ChangeValue("30");
   Pick(*radio.MacAddress().ModeBox(), 0);
-  radio.DsmuBox()->SetSelection(0);
-  radio.AntennaDiversity().Box()->SetValue(true);
-  radio.TransmitRates().Box(0)->SetSelection(0);
-  radio.TransmitRates().Box(1)->SetSelection(2);
+  ElementOf<ChoiceBox>(radio).Control()->SetSelection(0);
+  ElementOf<AntennaDiversityBox>(radio).Control()->SetValue(true);
+  ElementOf<TransmitRateBoxes>(radio).Box(0)->SetSelection(0);
+  ElementOf<TransmitRateBoxes>(radio).Box(1)->SetSelection(2);
   EXPECT_FALSE(window->DisplayEqualsUnitValues());
   // The timeout is written although its row is hidden for "Micro AP".
   EXPECT_EQ(UpdateAndRadioRowsWritten(*window),
@@ -83,14 +88,14 @@ TEST_F(ZephrinConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBa
   ProcessPendingEvents();
   ASSERT_EQ(QUOR_GetScannedCount(), 1);
   auto* again = OpenAndShow<ZephrinConfigFrame>();
-  const ZephrinNotebook& shown = *again->RadioPage();
+  const RadioTypeNotebook& shown = *again->RadioPage();
   EXPECT_EQ(Text(shown.NetworkName().Field()), "Lab 2");
-  EXPECT_EQ(shown.RadioModeBox()->GetSelection(), 1);
-  EXPECT_FALSE(shown.TimeoutField()->IsShown());
-  EXPECT_EQ(Text(shown.TimeoutField()), "30");
+  EXPECT_EQ(ElementOf<RadioModeGroup>(shown).ModeBox()->GetSelection(), 1);
+  EXPECT_FALSE(ElementOf<RadioModeGroup>(shown).TimeoutField()->IsShown());
+  EXPECT_EQ(Text(ElementOf<RadioModeGroup>(shown).TimeoutField()), "30");
   EXPECT_EQ(shown.MacAddress().ModeBox()->GetSelection(), 0);
-  EXPECT_EQ(shown.DsmuBox()->GetSelection(), 0);
-  EXPECT_TRUE(shown.AntennaDiversity().Box()->GetValue());
+  EXPECT_EQ(ElementOf<ChoiceBox>(shown).Control()->GetSelection(), 0);
+  EXPECT_TRUE(ElementOf<AntennaDiversityBox>(shown).Control()->GetValue());
   EXPECT_EQ(Rates(shown), (std::vector<std::string>{"2", "none"}));
   EXPECT_TRUE(again->DisplayEqualsUnitValues());
 }
@@ -98,10 +103,10 @@ TEST_F(ZephrinConfigTest, TheEditedRowsReachTheDeviceExactlyAsStoredAndAreReadBa
 TEST_F(ZephrinConfigTest, AFactoryDeviceIsUpToDateOnceOpenedAndItsUpdateAsksForARate) {
   ListDevices({Device("10.0.0.5", "Front desk", {{"radio_type", "Zephrin"}})});
   auto* window = OpenAndShow<ZephrinConfigFrame>();
-  const ZephrinNotebook& radio = *window->RadioPage();
+  const RadioTypeNotebook& radio = *window->RadioPage();
   EXPECT_TRUE(radio.NetworkName().AnyBox()->GetValue());
-  EXPECT_EQ(radio.RadioModeBox()->GetSelection(), 0);
-  EXPECT_FALSE(radio.TimeoutField()->IsShown());
+  EXPECT_EQ(ElementOf<RadioModeGroup>(radio).ModeBox()->GetSelection(), 0);
+  EXPECT_FALSE(ElementOf<RadioModeGroup>(radio).TimeoutField()->IsShown());
   EXPECT_EQ(Rates(radio), (std::vector<std::string>{"none", "none"}));
   ExpectUpToDate(*window);
   ExpectUpdateRefused(*window, "Error in TRANSMIT RATE :\n\tYou have to set a non null value\n");

@@ -14,16 +14,17 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "choice_box.h"
 #include "gui_harness.h"
 #include "notebook_tabs.h"
+#include "radio_mode_group.h"
 #include "radio_pages_fixture.h"
 #include "user_actions.h"
 #include "zephrin_notebook.h"
+#include "zephrin_rows.h"
 
 namespace guitest {
 namespace {
-
-using Row = ZephrinNotebook::Row;
 
 constexpr int kStation = 0;
 constexpr int kMicroAp = 1;
@@ -37,28 +38,32 @@ class ZephrinPagesTest : public RadioPagesTest<ZephrinNotebook> {
  protected:
   ZephrinPagesTest() : RadioPagesTest(factory_rows) { Build(); }
 
+  RadioModeGroup& Mode() const { return Part<RadioModeGroup>(); }
+  wxRadioBox* Dsmu() const { return Part<ChoiceBox>().Control(); }
+  TransmitRateBoxes& TransmitRates() const { return Part<TransmitRateBoxes>(); }
+  AntennaDiversityBox& AntennaDiversity() const { return Part<AntennaDiversityBox>(); }
   bool TimeoutShown() const {
-    EXPECT_EQ(radio_->TimeoutLabel()->IsShown(), radio_->TimeoutField()->IsShown());
-    EXPECT_EQ(radio_->MinutesLabel()->IsShown(), radio_->TimeoutField()->IsShown());
-    return radio_->TimeoutField()->IsShown();
+    EXPECT_EQ(Mode().TimeoutLabel()->IsShown(), Mode().TimeoutField()->IsShown());
+    EXPECT_EQ(Mode().MinutesLabel()->IsShown(), Mode().TimeoutField()->IsShown());
+    return Mode().TimeoutField()->IsShown();
   }
-  std::vector<std::string> Rates() const { return radio_->TransmitRates().Texts(); }
+  std::vector<std::string> Rates() const { return TransmitRates().Texts(); }
   void PickRates(int first, int second) {
-    radio_->TransmitRates().Box(0)->SetSelection(first);
-    radio_->TransmitRates().Box(1)->SetSelection(second);
+    TransmitRates().Box(0)->SetSelection(first);
+    TransmitRates().Box(1)->SetSelection(second);
   }
 };
 
 TEST_F(ZephrinPagesTest, BasicAndAdvancedHoldTheirControlsAllShownAndEnabledUntilTheFirstShow) {
   EXPECT_EQ(TabTitles(*radio_), (std::vector<std::string>{"Basic", "Advanced"}));
-  EXPECT_EQ(radio_->RadioModeBox()->GetLabel(), "Radio mode");
-  EXPECT_EQ(Entries(*radio_->RadioModeBox()),
+  EXPECT_EQ(Mode().ModeBox()->GetLabel(), "Radio mode");
+  EXPECT_EQ(Entries(*Mode().ModeBox()),
             (std::vector<std::string>{"Station", "Micro AP", "Int'l Roaming"}));
-  EXPECT_EQ(radio_->DsmuBox()->GetLabel(), "dsmu : ");
-  EXPECT_EQ(Entries(*radio_->DsmuBox()), (std::vector<std::string>{"no", "yes"}));
-  EXPECT_EQ(radio_->AntennaDiversity().Box()->GetLabel(), "Antenna diversity");
+  EXPECT_EQ(Dsmu()->GetLabel(), "dsmu : ");
+  EXPECT_EQ(Entries(*Dsmu()), (std::vector<std::string>{"no", "yes"}));
+  EXPECT_EQ(AntennaDiversity().Control()->GetLabel(), "Antenna diversity");
   for (std::size_t box = 0; box < 2; ++box) {
-    const wxComboBox& rates = *radio_->TransmitRates().Box(box);
+    const wxComboBox& rates = *TransmitRates().Box(box);
     EXPECT_EQ(Entries(rates), (std::vector<std::string>{"none", "1", "2"}));
     EXPECT_TRUE(rates.HasFlag(wxCB_READONLY));
   }
@@ -73,11 +78,10 @@ TEST_F(ZephrinPagesTest, BasicAndAdvancedHoldTheirControlsAllShownAndEnabledUnti
                                               "Transmit rate : "}));
   for (const wxWindow* control : std::initializer_list<const wxWindow*>{
            radio_->NetworkName().Field(), radio_->NetworkName().AnyBox(),
-           radio_->StationName().Field(), radio_->RadioModeBox(), radio_->TimeoutLabel(),
-           radio_->TimeoutField(), radio_->MinutesLabel(), radio_->MacAddress().ModeBox(),
-           radio_->MacAddress().Label(), radio_->MacAddress().Field(), radio_->DsmuBox(),
-           radio_->AntennaDiversity().Box(), radio_->TransmitRates().Box(0),
-           radio_->TransmitRates().Box(1)}) {
+           radio_->StationName().Field(), Mode().ModeBox(), Mode().TimeoutLabel(),
+           Mode().TimeoutField(), Mode().MinutesLabel(), radio_->MacAddress().ModeBox(),
+           radio_->MacAddress().Label(), radio_->MacAddress().Field(), Dsmu(),
+           AntennaDiversity().Control(), TransmitRates().Box(0), TransmitRates().Box(1)}) {
     EXPECT_TRUE(control->IsShown());
     EXPECT_TRUE(control->IsEnabled());
   }
@@ -124,9 +128,9 @@ TEST_F(ZephrinPagesTest, TheRadioModeSelectsItsChoiceAndTheTimeoutRowFollowsIt) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.before) + " then \"" + c.stored + '"');
-    ShownAndStored(Row::kRadioModeRow, c.before);
-    EXPECT_EQ(ShownAndStored(Row::kRadioModeRow, c.stored), c.stored_back);
-    EXPECT_EQ(radio_->RadioModeBox()->GetSelection(), c.selection);
+    ShownAndStored(zephrin_rows::kRadioMode, c.before);
+    EXPECT_EQ(ShownAndStored(zephrin_rows::kRadioMode, c.stored), c.stored_back);
+    EXPECT_EQ(Mode().ModeBox()->GetSelection(), c.selection);
     EXPECT_EQ(TimeoutShown(), c.timeout_shown);
   }
 }
@@ -135,19 +139,19 @@ TEST_F(ZephrinPagesTest, PickingARadioModeByHandShowsTheTimeoutRowForRoamingOnly
   radio_->ShowConfig(window_);
   EXPECT_FALSE(TimeoutShown());
   for (int mode : {kRoaming, kMicroAp, kRoaming, kStation}) {
-    Pick(*radio_->RadioModeBox(), mode);
+    Pick(*Mode().ModeBox(), mode);
     EXPECT_EQ(TimeoutShown(), mode == kRoaming) << mode;
   }
-  EXPECT_EQ(Stored(Row::kRadioModeRow), "station");
+  EXPECT_EQ(Stored(zephrin_rows::kRadioMode), "station");
 }
 
 TEST_F(ZephrinPagesTest, TheTimeoutIsShownAndStoredAsItIsAndCheckedForRoamingOnly) {
-  EXPECT_EQ(ShownAndStored(Row::kInternationalTimeoutRow, "1k"), "1k");
-  EXPECT_EQ(Text(radio_->TimeoutField()), "1k");
+  EXPECT_EQ(ShownAndStored(zephrin_rows::kInternationalTimeout, "1k"), "1k");
+  EXPECT_EQ(Text(Mode().TimeoutField()), "1k");
   // Under "Station" the hidden field is not checked, and still stored.
   ASSERT_FALSE(TimeoutShown());
   EXPECT_EQ(Errors(), "");
-  Pick(*radio_->RadioModeBox(), kRoaming);
+  Pick(*Mode().ModeBox(), kRoaming);
   const struct {
     const char* typed;
     const char* reason;  // none: it passes
@@ -160,12 +164,12 @@ TEST_F(ZephrinPagesTest, TheTimeoutIsShownAndStoredAsItIsAndCheckedForRoamingOnl
   };
   for (const auto& c : cases) {
     SCOPED_TRACE('"' + std::string(c.typed) + '"');
-    radio_->TimeoutField()->ChangeValue(c.typed);
+    Mode().TimeoutField()->ChangeValue(c.typed);
     bool valid = false;
     EXPECT_EQ(Errors(&valid),
               c.reason ? std::string("Error in INTERNATIONAL TIMEOUT :\n\t") + c.reason : "");
     EXPECT_EQ(valid, c.reason == nullptr);
-    EXPECT_EQ(Stored(Row::kInternationalTimeoutRow), c.typed);
+    EXPECT_EQ(Stored(zephrin_rows::kInternationalTimeout), c.typed);
   }
 }
 
@@ -177,10 +181,10 @@ TEST_F(ZephrinPagesTest, DsmuOtherThanNoShowsYesAndOnlyYesTicksAntennaDiversity)
   } dsmu[] = {{"no", 0, "no"}, {"yes", 1, "yes"}, {"No", 1, "yes"}, {"", 1, "yes"}};
   for (const auto& c : dsmu) {
     SCOPED_TRACE('"' + std::string(c.stored) + '"');
-    EXPECT_EQ(ShownAndStored(Row::kDsmuRow, c.stored), c.stored_back);
-    EXPECT_EQ(radio_->DsmuBox()->GetSelection(), c.selection);
+    EXPECT_EQ(ShownAndStored(zephrin_rows::kDsmu, c.stored), c.stored_back);
+    EXPECT_EQ(Dsmu()->GetSelection(), c.selection);
   }
-  ExpectOnlyYesTicks(Row::kAntennaDiversityRow, &ZephrinNotebook::AntennaDiversity);
+  ExpectOnlyYesTicks(zephrin_rows::kAntennaDiversity);
 }
 
 TEST_F(ZephrinPagesTest, TheTransmitRateShowsTheNumbersItHoldsAndIsStoredBackFromTheBoxes) {
@@ -194,7 +198,7 @@ TEST_F(ZephrinPagesTest, TheTransmitRateShowsTheNumbersItHoldsAndIsStoredBackFro
       {"none", {"none", "none"}, ""},
       {"", {"none", "none"}, ""},
   };
-  ExpectRatesCases(cases, Row::kTransmitRateRow, "1 2", &ZephrinNotebook::TransmitRates);
+  ExpectRatesCases(cases, zephrin_rows::kTransmitRate, "1 2");
 }
 
 TEST_F(ZephrinPagesTest, TheRateBoxesMustDifferAndAreStoredAsTheyStandWithoutTheCheck) {
@@ -218,7 +222,7 @@ TEST_F(ZephrinPagesTest, TheRateBoxesMustDifferAndAreStoredAsTheyStandWithoutThe
     bool valid = false;
     EXPECT_EQ(Errors(&valid), c.reason ? heading + std::string(c.reason) : "");
     EXPECT_EQ(valid, c.reason == nullptr);
-    EXPECT_EQ(Stored(Row::kTransmitRateRow), c.stored);
+    EXPECT_EQ(Stored(zephrin_rows::kTransmitRate), c.stored);
   }
   // What "none" and "2" stored is shown again as "2" and "none".
   PickRates(0, 2);
@@ -228,11 +232,11 @@ TEST_F(ZephrinPagesTest, TheRateBoxesMustDifferAndAreStoredAsTheyStandWithoutThe
 }
 
 TEST_F(ZephrinPagesTest, TheFourChecksGiveTheirMessagesInOrder) {
-  Set(Row::kEssidRow, "");
-  Set(Row::kRadioModeRow, "international roaming");
-  Set(Row::kInternationalTimeoutRow, "-5");
-  Set(Row::kMacAddressRow, "manual");
-  Set(Row::kTransmitRateRow, "2 2");
+  Set(kNetworkNameRow, "");
+  Set(zephrin_rows::kRadioMode, "international roaming");
+  Set(zephrin_rows::kInternationalTimeout, "-5");
+  Set(kMacAddressRow, "manual");
+  Set(zephrin_rows::kTransmitRate, "2 2");
   radio_->ShowConfig(window_);
   radio_->MacAddress().Field()->ChangeValue("00a0f812345g");
   bool valid = true;
@@ -244,7 +248,7 @@ TEST_F(ZephrinPagesTest, TheFourChecksGiveTheirMessagesInOrder) {
   EXPECT_FALSE(valid);
   // The station name, radio mode, dsmu and antenna diversity are never checked.
   radio_->NetworkName().Field()->ChangeValue("Office");
-  radio_->TimeoutField()->ChangeValue("1j");
+  Mode().TimeoutField()->ChangeValue("1j");
   radio_->MacAddress().Field()->ChangeValue("00a0f8123456");
   PickRates(2, 0);
   radio_->StationName().Field()->ChangeValue("");

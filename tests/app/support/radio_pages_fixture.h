@@ -20,8 +20,10 @@
 #include "antenna_diversity_box.h"
 #include "fake_config_rows.h"
 #include "network_operation_group.h"
-#include "transmit_rate_boxes.h"
 #include "quorvel_notebook.h"
+#include "radio_type_elements.h"
+#include "radio_type_notebook.h"
+#include "transmit_rate_boxes.h"
 #include "unit_row_indexes.h"
 
 namespace guitest {
@@ -96,17 +98,21 @@ class RadioPagesTest : public testing::Test {
     return errors.utf8_string();
   }
 
-  // Each case on a notebook built for it, with the operation in row `row` and shown in the group
-  // that `group` answers.
-  void ExpectOperationCases(std::span<const OperationCase> cases, std::size_t row,
-                            NetworkOperationGroup& (Notebook::*group)() const) {
+  // The element of class `Element` on the notebook's pages.
+  template <class Element>
+  Element& Part() const {
+    return ElementOf<Element>(*radio_);
+  }
+
+  // Each case on a notebook built for it, with the operation in row `row`.
+  void ExpectOperationCases(std::span<const OperationCase> cases, std::size_t row) {
     for (const OperationCase& c : cases) {
       SCOPED_TRACE(std::string(c.before) + " then \"" + c.stored + '"' +
                    (c.access_point ? " on an AP" : ""));
       Build(c.access_point);
       ShownAndStored(row, c.before);
       EXPECT_EQ(ShownAndStored(row, c.stored), c.stored_back);
-      const NetworkOperationGroup& shown = (radio_->*group)();
+      const NetworkOperationGroup& shown = Part<NetworkOperationGroup>();
       EXPECT_EQ(shown.OperationBox()->GetSelection(), c.selection);
       EXPECT_EQ(shown.OperationBox()->IsEnabled(), c.enabled);
       EXPECT_EQ(shown.ChannelLabel()->IsShown(), c.channel_shown);
@@ -114,9 +120,9 @@ class RadioPagesTest : public testing::Test {
     }
   }
 
-  // Only a stored "yes" ticks the box that `diversity` answers, and an unticked box stores "no";
-  // the row is `row`.
-  void ExpectOnlyYesTicks(std::size_t row, AntennaDiversityBox& (Notebook::*diversity)() const) {
+  // Only a stored "yes" ticks the antenna-diversity box, and an unticked box stores "no"; the row
+  // is `row`.
+  void ExpectOnlyYesTicks(std::size_t row) {
     const struct {
       const char* stored;
       bool ticked;
@@ -126,18 +132,17 @@ class RadioPagesTest : public testing::Test {
       SCOPED_TRACE('"' + std::string(c.stored) + '"');
       ShownAndStored(row, "yes");
       EXPECT_EQ(ShownAndStored(row, c.stored), c.stored_back);
-      EXPECT_EQ((radio_->*diversity)().Box()->GetValue(), c.ticked);
+      EXPECT_EQ(Part<AntennaDiversityBox>().Control()->GetValue(), c.ticked);
     }
   }
 
-  // Each case shown after `before`, in the rate boxes that `rates` answers; the row is `row`.
-  void ExpectRatesCases(std::span<const RatesCase> cases, std::size_t row, const char* before,
-                        TransmitRateBoxes& (Notebook::*rates)() const) {
+  // Each case shown after `before`, in the transmit-rate boxes; the row is `row`.
+  void ExpectRatesCases(std::span<const RatesCase> cases, std::size_t row, const char* before) {
     for (const RatesCase& c : cases) {
       SCOPED_TRACE('"' + std::string(c.stored) + '"');
       ShownAndStored(row, before);
       EXPECT_EQ(ShownAndStored(row, c.stored), c.stored_back);
-      EXPECT_EQ((radio_->*rates)().Texts(), c.shown);
+      EXPECT_EQ(Part<TransmitRateBoxes>().Texts(), c.shown);
     }
   }
 
@@ -152,7 +157,7 @@ class RadioPagesTest : public testing::Test {
 
   FakeConfigRows window_;
   QuorvelNotebook* device_notebook_ = nullptr;
-  Notebook* radio_ = nullptr;
+  RadioTypeNotebook* radio_ = nullptr;
 };
 
 }  // namespace guitest

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "hathrin_transmit_rates.h"
+#include "hathrin_rows.h"
 
 namespace {
 

@@ -1,11 +1,14 @@
-// The transmit-rate table without a display, by what it is for: the entry a stored word shows,
-// the word that entry stores back, and that every entry comes back as itself.
+// The words of the Dravlin rows without a display: the entry of the rate box a stored word
+// shows, the word that entry stores back, and that every entry comes back as itself; the AP
+// density choice a stored number selects, read as atol reads it, and the number each choice
+// stores.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "row_text.h"
-#include "transmit_rates.h"
+#include "vaskel_rows.h"
 
 namespace {
 
@@ -45,20 +48,20 @@ TEST(TransmitRates, AStoredWordShowsItsEntryAndIsStoredBackAsThatEntrysWord) {
     SCOPED_TRACE('"' + std::string(c.stored) + '"');
     const int entry = ShownEntry(c.stored);
     ASSERT_EQ(entry, c.entry);
-    EXPECT_STREQ(transmit_rate_choices[static_cast<std::size_t>(entry)].label, c.shown);
+    EXPECT_STREQ(vaskel_transmit_rates[static_cast<std::size_t>(entry)].label, c.shown);
     EXPECT_EQ(StoredWord(entry), c.stored_back);
   }
 }
 
 TEST(TransmitRates, EveryEntryStoresAWordThatShowsTheSameEntryAgain) {
-  for (int entry = 0; entry < static_cast<int>(transmit_rate_choices.size()); ++entry)
+  for (int entry = 0; entry < static_cast<int>(vaskel_transmit_rates.size()); ++entry)
     EXPECT_EQ(ShownEntry(StoredWord(entry)), entry) << StoredWord(entry);
 }
 
 TEST(TransmitRates, OnlyAnExactWordIsARate) {
   for (const char* value : {"Auto", "", "high ", " high", "1 Mbps fixed", "standard  fixed"})
     EXPECT_EQ(FindTransmitRate(value), std::nullopt) << '"' << value << '"';
-  EXPECT_STREQ(transmit_rate_choices[kRateShownForAnyOtherWord].label, "11 Mbps auto");
+  EXPECT_STREQ(vaskel_transmit_rates[kRateShownForAnyOtherWord].label, "11 Mbps auto");
 }
 
 TEST(TransmitRates, ABoxWithoutASelectionStoresTheEmptyText) {
@@ -67,6 +70,39 @@ TEST(TransmitRates, ABoxWithoutASelectionStoresTheEmptyText) {
     StoreRowBytes(row, "auto");
     StoreTransmitRate(selection, row);
     EXPECT_EQ(RowValue(row), "") << selection;
+  }
+}
+
+quor_config Row(const std::string& value) {
+  quor_config row{};
+  StoreRowBytes(row, value);
+  return row;
+}
+
+TEST(ApDensity, ANumberFromOneToThreeSelectsItsChoiceAnyOtherKeepsTheSelection) {
+  const struct {
+    const char* stored;
+    int shown;  // with "medium" selected before
+  } cases[] = {
+      {"1", 0}, {"2", 1}, {"3", 2}, {" +3", 2}, {"3 high", 2}, {"03", 2},
+      {"0", 1}, {"4", 1}, {"", 1},  {"-1", 1},  {"high", 1},   {"99999999999", 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ShownApDensity(Row(c.stored), 1), c.shown) << '"' << c.stored << '"';
+}
+
+TEST(ApDensity, EachChoiceStoresItsNumberFromOne) {
+  EXPECT_EQ(
+      std::vector<std::string>(vaskel_ap_density_labels.begin(), vaskel_ap_density_labels.end()),
+      (std::vector<std::string>{"low", "medium", "high"}));
+  const struct {
+    int selection;
+    const char* stored;
+  } cases[] = {{0, "1"}, {1, "2"}, {2, "3"}, {3, "kept"}, {-1, "kept"}};
+  for (const auto& c : cases) {
+    quor_config row = Row("kept");
+    StoreApDensity(c.selection, row);
+    EXPECT_EQ(RowValue(row), c.stored) << c.selection;
   }
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "row_text.h"
-#include "zephrin_settings.h"
+#include "zephrin_rows.h"
 
 namespace {
 
@@ -108,7 +108,8 @@ TEST(ZephrinSettings, TwoRateBoxesMustDifferAndTwoNoneBoxesSetNoRate) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.first) + ", " + c.second);
     std::string errors;
-    EXPECT_EQ(RatePairPasses(c.first, c.second, errors), c.reason == nullptr);
+    const std::vector<std::string> texts = {c.first, c.second};
+    EXPECT_EQ(RatePairPasses(texts, errors), c.reason == nullptr);
     EXPECT_EQ(errors, c.reason ? heading + std::string(c.reason) : "");
   }
 }

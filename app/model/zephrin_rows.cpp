@@ -1,11 +1,20 @@
-// The "Zephrin" vocabularies and checks.
-#include "zephrin_settings.h"
+// The "Zephrin" template table and the words and checks of its own rows.
+#include "zephrin_rows.h"
 
 #include <array>
 
 #include "field_checks.h"
 
 namespace {
+
+// The keys of the type's own rows, in the order of zephrin_rows::Row.
+constexpr const char* own_keys[] = {
+    "radio mode",             // kRadioMode
+    "international timeout",  // kInternationalTimeout
+    "dsmu",                   // kDsmu
+    "transmit rate",          // kTransmitRate
+    "antenna diversity",      // kAntennaDiversity
+};
 
 constexpr int kInternationalRoaming = 2;
 constexpr int kTimeoutBase = 20;
@@ -20,9 +29,11 @@ constexpr std::array<Choice, 2> dsmu_choices{{{"no", "no"}, {"yes", "yes"}}};
 
 constexpr std::array<const char*, 3> rate_choices{kNoRateLabel, "1", "2"};
 
-const char rate_heading[] = "Error in TRANSMIT RATE :\n\t";
-
 }  // namespace
+
+static_assert(KeyForEachOwnRow(own_keys, zephrin_rows::kCount),
+              "a key for each Zephrin row of its own");
+constinit RadioRowTable<zephrin_rows::kCount> zephrin_empty_config = RadioRowsOf("ESSID", own_keys);
 
 const ChoiceWords zephrin_radio_modes{radio_mode_choices, kInternationalRoaming};
 
@@ -30,7 +41,8 @@ bool AsksForInternationalTimeout(int radio_mode) { return radio_mode == kInterna
 
 const ChoiceWords zephrin_dsmu_words{dsmu_choices, 1};
 
-const TransmitRateList zephrin_transmit_rates{2, rate_choices, RateSpacing::between};
+const TransmitRateList zephrin_transmit_rates{2, rate_choices, RateSpacing::between,
+                                              RatePairPasses};
 
 bool InternationalTimeoutPasses(const char* text, std::string& errors) {
   char reason[kReasonBufferSize] = {};
@@ -40,9 +52,10 @@ bool InternationalTimeoutPasses(const char* text, std::string& errors) {
   return false;
 }
 
-bool RatePairPasses(std::string_view first, std::string_view second, std::string& errors) {
-  if (first != second) return true;
-  errors += rate_heading;
+bool RatePairPasses(std::span<const std::string> texts, std::string& errors) {
+  const std::string& second = texts[1];
+  if (texts[0] != second) return true;
+  errors += kRateCheckHeading;
   errors += second == kNoRateLabel ? "You have to set a non null value\n"
                                    : "Values cannot be the same\n";
   return false;

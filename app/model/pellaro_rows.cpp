@@ -1,12 +1,21 @@
-// The Pellaro network-name checks.
-#include "pellaro_essid.h"
+// The Pellaro template table, its network operations and its network-name checks.
+#include "pellaro_rows.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "field_checks.h"
 
 namespace {
+
+// The keys of the type's own rows, in the order of pellaro_rows::Row.
+constexpr const char* own_keys[] = {
+    "operating mode",    // kOperatingMode
+    "refresh interval",  // kRefreshInterval
+};
+
+constexpr std::array<Choice, 2> operation_choices{{{"Infrastructure", "ess"}, {"Ad-hoc", "ibss"}}};
 
 constexpr std::size_t kLongestName = 32;
 // "0x" and two digits.
@@ -21,6 +30,12 @@ bool Fails(std::string_view reason, std::string& errors) {
 }
 
 }  // namespace
+
+static_assert(KeyForEachOwnRow(own_keys, pellaro_rows::kCount),
+              "a key for each Pellaro row of its own");
+constinit RadioRowTable<pellaro_rows::kCount> pellaro_empty_config = RadioRowsOf("ESSID", own_keys);
+
+const ChoiceWords pellaro_network_operations{operation_choices, 0};
 
 bool PassesEssidChecks(const std::string& name, std::string& errors) {
   if (name.size() > kLongestName) return Fails("string too long.\n", errors);
