@@ -44,7 +44,7 @@ class RadioTypeFrame : public QuorvelConfigFrame {
     radio_page_ = new TypeNotebook(Notebook());
     Notebook()->SetRadioNotebook(radio_page_);
     // With the password the window was built with: a device that has one refuses the empty one.
-    if (NamesItsDevice()) encryption_level_ = CardEncryptionLevel(GetIndex(), Password());
+    encryption_level_ = CardEncryptionLevel(Device());
     // After the radio notebook's own pages, so that its tab comes last.
     if (encryption_level_ != 0) {
       SetUpEncryptRows();

@@ -76,8 +76,9 @@ quor_config* QuorvelConfigFrame::EncryptConfigArray() {
 // an access point into a client at its next update.
 void QuorvelConfigFrame::TakeDeviceFlags() {
   component product;
-  if (NamesItsDevice())
-    QUOR_GetComponent(GetIndex(), Password(), product, kProductComponentSelector);
+  device_.Send([&](int index, const char* password) {
+    return QUOR_GetComponent(index, password, product, kProductComponentSelector);
+  });
   access_point_ = product.product() == PR_COMP_ACCESS_POINT;
   serial_port_ = (product.options() & PR_OPTN_HIDESERIAL) == 0;
 }
@@ -119,7 +120,7 @@ wxString QuorvelConfigFrame::StationName() const { return BytesToText(station_na
 // A password holds only characters that travel as one byte each (its field takes no others).
 void QuorvelConfigFrame::SetPassword(const wxString& text) {
   if (const auto bytes = DeviceBytes(text.Left(kPasswordLength)))
-    StoreBytes(std::span(password_row_.value).first(kPasswordLength + 1), *bytes);
+    device_.SetPassword(*bytes);
 }
 
 void QuorvelConfigFrame::SetConfigFromDisplay(char toStatic) { notebook_->SetConfigFromDisplay(toStatic); }

@@ -11,9 +11,9 @@
 
 #include "component.h"
 #include "config_rows.h"
+#include "device_handle.h"
 #include "discovery.h"
 #include "encrypt_config.h"
-#include "listed_device.h"
 #include "log_viewer.h"
 #include "password_rules.h"
 #include "quor_config.h"
@@ -62,7 +62,9 @@ class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
   int FirmwareMajor() const override { return firmware_major_; }
   int FirmwareMinor() const override { return firmware_minor_; }
   const char* RadioTypeName() const { return radio_type_name_.data(); }
-  const char* Password() const { return password_row_.value.data(); }
+  const char* Password() const { return device_.Password(); }
+  // The one way to the device for the window, its pages and its log window.
+  const DeviceHandle& Device() const { return device_; }
   QuorvelNotebook* Notebook() const { return notebook_; }
   LogViewer& LogWindow() const { return *log_window_; }
   MessageLog& Log() override { return *log_window_; }
@@ -70,7 +72,7 @@ class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
   int GetIndex() const override { return device_.Index(); }
   void SetIndex(int index) override { device_.MoveTo(index); }
   // Every request of the window, and of its pages and log window, goes out only while this holds.
-  bool NamesItsDevice() const override { return device_.IsListed(); }
+  bool NamesItsDevice() const override { return device_.NamesItsDevice(); }
   bool ShowsLoadedFile() const override { return loading_file_; }
   wxString StationName() const override;
   bool DisplayEqualsUnitValues() override;
@@ -144,12 +146,6 @@ class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
   void HideWindows();
   void DisplayHelp();
 
-  // A device request through the index of the moment, or QUOR_EXCHANGE_FAILED without sending
-  // when the index no longer names the device.
-  template <class Request>
-  std::uint8_t ToDevice(Request request) const {
-    return NamesItsDevice() ? request(GetIndex()) : QUOR_EXCHANGE_FAILED;
-  }
   bool SendListedComponents(rmu_file& file);
   bool SendComponent(rmu_file& file, const component& comp, int number, std::uint32_t& total);
   bool SendRecords(rmu_file& file, const component& comp, std::uint32_t& total);
@@ -158,8 +154,8 @@ class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
 
   static quor_config* static_unit_config;
 
-  // The device index, and the serial number that tells whether it still names the device.
-  ListedDevice device_;
+  // Every request of the window goes through it.
+  DeviceHandle device_;
   std::array<char, 100> serial_text_{};
   std::array<char, QUOR_STATION_NAME_LENGTH + 1> station_name_{};
   bool unlocked_ = false;
@@ -171,9 +167,6 @@ class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
   bool serial_port_ = false;
   std::array<quor_config, kUnitConfigSize> unit_rows_;
   std::array<QualifierBuffer, kUnitConfigSize> qualifiers_{};
-  // Interface "system", section "configure", key "password": its value holds the password, at
-  // most 12 characters, sent with every request that needs one.
-  quor_config password_row_{.interface = "system", .section = "configure", .key = "password"};
   // Set while the rows a file loaded are shown.
   bool loading_file_ = false;
   // Why the last save wrote nothing although the file could be opened: a line naming the row

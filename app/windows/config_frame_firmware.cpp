@@ -53,8 +53,8 @@ void QuorvelConfigFrame::UploadFirmware(const wxString& path) {
   if (UpdateRun::Running()) return;
   const UpdateRun run;
   component hardware;
-  if (ToDevice([&](int index) {
-        return QUOR_GetComponent(index, Password(), hardware, kHardwareComponentSelector);
+  if (device_.Send([&](int index, const char* password) {
+        return QUOR_GetComponent(index, password, hardware, kHardwareComponentSelector);
       }) == 0) {
     UploadRQNFirmware(path);
   } else if (firmware_major_ > 0) {

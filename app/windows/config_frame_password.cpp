@@ -30,19 +30,20 @@ bool QuorvelConfigFrame::AskForNewPassword() {
 
 // The write authenticates with the old password and carries the new one as the row's value.
 void QuorvelConfigFrame::ChangePassword(const wxString& new_password) {
-  const auto old_password = password_row_.value;
+  quor_config& password_row = device_.PasswordRow();
+  const auto old_password = password_row.value;
   SetPassword(new_password);
-  const std::uint8_t written =
-      NamesItsDevice() ? QUOR_WriteConfig(GetIndex(), old_password.data(), &password_row_, 1)
-                       : QUOR_EXCHANGE_FAILED;
+  const std::uint8_t written = device_.Send([&](int index) {
+    return QUOR_WriteConfig(index, old_password.data(), &password_row, 1);
+  });
   if (written != 0) {
     log_window_->SetLog("Password change failed !\nOld password still in use.", true);
-    password_row_.value = old_password;
+    password_row.value = old_password;
     return;
   }
   // Only a restart that the device refuses tells that the new password did not take; one that
   // goes unanswered is the device restarting.
-  const bool refused = NamesItsDevice() && QUOR_ResetQuor(GetIndex(), Password()) == 1;
+  const bool refused = device_.Send(QUOR_ResetQuor) == 1;
   log_window_->SetLog(refused ? restart_refused : "Password updated", true);
 }
 
@@ -51,7 +52,7 @@ void QuorvelConfigFrame::ResetToDefault() {
   wxMessageDialog question(nullptr, defaults_question, wxString(),
                            wxYES_NO | wxNO_DEFAULT | wxICON_ERROR | wxCENTRE);
   if (question.ShowModal() != wxID_YES) return;
-  if (NamesItsDevice()) QUOR_WriteConfigDefault(GetIndex(), Password());
+  device_.Send(QUOR_WriteConfigDefault);
   ShowConfig();
 }
 

@@ -37,7 +37,7 @@ void QuorvelConfigFrame::Upload68KFirmware(const wxString& path) {
   const bool flashed = FlashQDImage();
   QUOR_CloseQDImageFile();
   if (!flashed) return;
-  if (ToDevice([&](int index) { return QUOR_ResetQuor(index, Password()); }) != 0)
+  if (device_.Send(QUOR_ResetQuor) != 0)
     log.AppendText(reset_failed, true);
   else
     log.AppendText(reset_succeeded, true);
@@ -46,7 +46,7 @@ void QuorvelConfigFrame::Upload68KFirmware(const wxString& path) {
 // True once the image was finalized; every failure has replaced the log with its reason.
 bool QuorvelConfigFrame::FlashQDImage() {
   LogViewer& log = *log_window_;
-  if (ToDevice([&](int index) { return QUOR_EraseQDImage(index, Password()); }) != 0) {
+  if (device_.Send(QUOR_EraseQDImage) != 0) {
     log.SetLog(cannot_erase, true);
     return false;
   }
@@ -57,7 +57,7 @@ bool QuorvelConfigFrame::FlashQDImage() {
     const std::uint8_t read = QUOR_ReadQDImageCodeBlock(block, &percent);
     if (read == QD_END_OF_BLOCKS) {
       std::fputs(blocks_done, stdout);
-      if (ToDevice([](int index) { return QUOR_FinalizeQDImage(index); }) == 0) return true;
+      if (device_.Send(QUOR_FinalizeQDImage) == 0) return true;
       log.SetLog(finalize_failed, true);
       return false;
     }
@@ -66,7 +66,7 @@ bool QuorvelConfigFrame::FlashQDImage() {
       return false;
     }
     const std::uint8_t written =
-        ToDevice([&](int index) { return QUOR_WriteFlashData(index, block); });
+        device_.Send([&](int index) { return QUOR_WriteFlashData(index, block); });
     if (written != 0) {
       log.SetLog(QdWriteFailureText(written), true);
       return false;

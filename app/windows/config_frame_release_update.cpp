@@ -83,8 +83,8 @@ bool QuorvelConfigFrame::SendListedComponents(rmu_file& file) {
   log.SetLog(getting_components, true);
   std::array<component, kComponentSelectors.size()> device;
   for (std::size_t i = 0; i < device.size(); ++i) {
-    if (ToDevice([&](int index) {
-          return QUOR_GetComponent(index, Password(), device[i], kComponentSelectors[i]);
+    if (device_.Send([&](int index, const char* password) {
+          return QUOR_GetComponent(index, password, device[i], kComponentSelectors[i]);
         }) != 0) {
       log.AppendText(no_components, true);
       DispatchPendingEvents();
@@ -127,8 +127,9 @@ bool QuorvelConfigFrame::SendComponent(rmu_file& file, const component& comp, in
   }
   log.AppendText(preparing, true);
   DispatchPendingEvents();
-  if (ToDevice([&](int index) { return QUOR_StartComponentUpload(index, Password(), comp); }) !=
-      0) {
+  if (device_.Send([&](int index, const char* password) {
+        return QUOR_StartComponentUpload(index, password, comp);
+      }) != 0) {
     log.AppendText(rejected, true);
     DispatchPendingEvents();
     return false;
@@ -140,8 +141,8 @@ bool QuorvelConfigFrame::SendComponent(rmu_file& file, const component& comp, in
   if (!SendRecords(file, comp, total)) return false;
   log.AppendText(finalizing, true);
   DispatchPendingEvents();
-  if (ToDevice([&](int index) {
-        return QUOR_FinishComponentUpload(index, Password(), total);
+  if (device_.Send([&](int index, const char* password) {
+        return QUOR_FinishComponentUpload(index, password, total);
       }) != 0) {
     log.AppendText(failed, false);
     log.AppendText(finish_failed, true);
@@ -164,8 +165,9 @@ bool QuorvelConfigFrame::SendRecords(rmu_file& file, const component& comp, std:
   while ((read = RMU_ReadFlashData(file, comp, record, percent)) == RMU_OK) {
     // Back in network order, the record goes out exactly as the file stores it.
     const mrec_wire wire = mrec_to_wire(record);
-    const std::uint8_t sent =
-        ToDevice([&](int index) { return QUOR_UploadMREC(index, Password(), wire); });
+    const std::uint8_t sent = device_.Send([&](int index, const char* password) {
+      return QUOR_UploadMREC(index, password, wire);
+    });
     if (sent != 0) {
       log.AppendText(sent == QUOR_EXCHANGE_FAILED ? timed_out : upload_failed, true);
       DispatchPendingEvents();
@@ -190,7 +192,7 @@ void QuorvelConfigFrame::RestartUpdatedUnit() {
   LogViewer& log = *log_window_;
   log.AppendText(restarting, true);
   DispatchPendingEvents();
-  if (ToDevice([&](int index) { return QUOR_ResetQuor(index, Password()); }) != 0) {
+  if (device_.Send(QUOR_ResetQuor) != 0) {
     log.AppendText(failed, true);
     return;
   }

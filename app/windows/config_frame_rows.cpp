@@ -47,9 +47,9 @@ bool QuorvelConfigFrame::WritePacket(quor_config* rows, int count, int chunk) {
 bool QuorvelConfigFrame::TransferRows(quor_config* rows, int count, int chunk,
                                       const RowTransfer& transfer) {
   for (const RowChunk& part : RowChunks(count, chunk)) {
-    const std::uint8_t status =
-        NamesItsDevice() ? transfer.request(GetIndex(), Password(), rows + part.first, part.count)
-                         : QUOR_EXCHANGE_FAILED;
+    const std::uint8_t status = device_.Send([&](int index, const char* password) {
+      return transfer.request(index, password, rows + part.first, part.count);
+    });
     if (status != 0) {
       log_window_->SetLog(transfer.failure, true);
       return false;
@@ -100,7 +100,7 @@ void QuorvelConfigFrame::OnSetUnit(wxCommandEvent&) {
     log_window_->SetLog(update_failed, true);
     return;
   }
-  if (NamesItsDevice()) QUOR_ResetQuor(GetIndex(), Password());
+  device_.Send(QUOR_ResetQuor);
   list_window_->Scan();
   log_window_->SetLog(update_succeeded, true);
 }

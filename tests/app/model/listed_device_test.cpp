@@ -1,5 +1,6 @@
 // The one check before every request of a window: its index still names the device it was built
-// for, also after a rescan that failed part-way and left a shorter or another list.
+// for, also after a rescan that failed part-way and left a shorter or another list; and the
+// handle through which every request goes, which sends nothing once the check fails.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "device_list.h"
+#include "device_handle.h"
 #include "discovery.h"
 #include "listed_device.h"
 
@@ -55,6 +57,34 @@ TEST_F(ListedDeviceTest, ARowKnowsItsDeviceByTheSerialNumberItShows) {
   EXPECT_FALSE(ListedDevice(0, "BBB").IsListed());
   EXPECT_FALSE(ListedDevice(0, "AA").IsListed()) << "the whole serial number compares";
   EXPECT_FALSE(ListedDevice(2, "AAA").IsListed());
+}
+
+TEST_F(ListedDeviceTest, AHandleSendsOnlyWhileItsIndexNamesItsDeviceWithThePasswordItKeeps) {
+  List({"AAA", "BBB"});
+  DeviceHandle device(1);
+  device.SetPassword("0123456789abcdef");
+  std::vector<std::string> sent;
+  const auto with_password = [&](int index, const char* password) {
+    sent.push_back(std::to_string(index) + ' ' + password);
+    return std::uint8_t{7};
+  };
+  const auto without_password = [&](int index) {
+    sent.push_back(std::to_string(index));
+    return std::uint8_t{0};
+  };
+  EXPECT_EQ(device.Send(with_password), 7) << "the request's own answer";
+  EXPECT_EQ(device.Send(without_password), 0);
+  EXPECT_EQ(sent, (std::vector<std::string>{"1 0123456789ab", "1"})) << "12 bytes are kept";
+
+  List({"BBB"});  // a rescan that failed after the first device answered
+  EXPECT_EQ(device.Send(with_password), QUOR_EXCHANGE_FAILED);
+  device.MoveTo(0);
+  device.SetPassword("");
+  EXPECT_EQ(device.Send(with_password), 7);
+  List({"CCC", "AAA"});
+  EXPECT_EQ(device.Send(without_password), QUOR_EXCHANGE_FAILED);
+  EXPECT_EQ(sent, (std::vector<std::string>{"1 0123456789ab", "1", "0 "}))
+      << "nothing reaches a device the index no longer names";
 }
 
 }  // namespace
