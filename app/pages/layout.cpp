@@ -13,8 +13,6 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-#include <gtk/gtk.h>
-
 #include "row_text.h"
 
 namespace {
@@ -87,20 +85,6 @@ wxTextCtrl* NewField(wxWindow* page, int width, long style, const wxString& wide
   field->SetMinSize(FieldLeastSize(*field, width, widest));
   AcceptOnlyOneByteCharacters(*field, *field);
   return field;
-}
-
-void KeepAllTabsInView(wxNotebook& notebook) {
-  gtk_notebook_set_scrollable(GTK_NOTEBOOK(notebook.GetHandle()), FALSE);
-}
-
-// What GTK asks for the notebook: with a tab strip that does not scroll, that is the room of every
-// tab and the frame around the page, the page itself asking nothing there.
-wxSize TabsRoom(wxNotebook& notebook) {
-  GtkWidget* widget = notebook.GetHandle();
-  int minimum_width = 0, natural_width = 0, minimum_height = 0, natural_height = 0;
-  gtk_widget_get_preferred_width(widget, &minimum_width, &natural_width);
-  gtk_widget_get_preferred_height(widget, &minimum_height, &natural_height);
-  return {minimum_width, minimum_height};
 }
 
 void SetNotebookLeastSize(wxNotebook& notebook, const std::vector<wxWindow*>& pages, wxSize tabs,

@@ -11,6 +11,10 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+// The notebooks' tab strip and the room of their tabs, which a notebook's least size takes, are
+// asked of GTK itself; every notebook's layout uses them with the helpers below.
+#include "gtk_calls.h"
+
 class wxButton;
 class wxComboBox;
 class wxControl;
@@ -45,14 +49,9 @@ inline constexpr int kNameFieldWidth = 200;
 // layout gives (a field's, a notebook's, a window's) is a least size, and the control takes what
 // its content needs when that is more.
 
-// Every notebook of the utility keeps all its tabs in view: its tab strip never scrolls, so the
-// notebook asks for the room its tabs need. Called when a notebook is built.
-void KeepAllTabsInView(wxNotebook& notebook);
-// The room the notebook's tabs need with the tabs it has now, frame included.
-wxSize TabsRoom(wxNotebook& notebook);
 // Makes the notebook's least size the larger of `least`, `tabs` (the most room its tabs need in
-// any set of tabs it can show) and the size that shows the largest of `pages` whole (each page's
-// own least size; pages kept out of the tabs count too).
+// any set of tabs it can show, from TabsRoom) and the size that shows the largest of `pages`
+// whole (each page's own least size; pages kept out of the tabs count too).
 void SetNotebookLeastSize(wxNotebook& notebook, std::initializer_list<wxWindow*> pages,
                           wxSize tabs, wxSize least = wxDefaultSize);
 void SetNotebookLeastSize(wxNotebook& notebook, const std::vector<wxWindow*>& pages, wxSize tabs,

@@ -1,10 +1,10 @@
 // Firmware update: the choice between a release file and a QD image file, and the time while an
 // update runs, during which nothing else may start.
-#include <gtk/gtk.h>
 #include <wx/utils.h>
 
 #include "config_frame.h"
 #include "device_commands.h"
+#include "gtk_calls.h"
 
 namespace {
 
@@ -19,34 +19,25 @@ const char no_way_third[] = "Please, use the command line utility to upgrade fir
 
 // The update dispatches the pending events after every progress line, so the handler of any
 // click, key, menu command or close box would run in its middle: a second update (the QD reader
-// is the utility's one), a request between two records, a rescan or an exit. While it runs, an
-// invisible widget holds the toolkit's grab, as GTK's own drag and drop does: input to every
-// window of the utility, close boxes included, goes nowhere, while the windows keep their look
-// (greying them all would redraw them twice per update) and keep being drawn, the log window
-// with its progress; the busy cursor tells why. A window that something destroys meanwhile is
-// only queued by the toolkit and deleted at idle time, which the update's event processing
-// never reaches: after the update's handler has returned.
+// is the utility's one), a request between two records, a rescan or an exit. While it runs, the
+// input grab sends all input nowhere while the windows keep their look (greying them all would
+// redraw them twice per update) and keep being drawn, the log window with its progress; the busy
+// cursor tells why. A window that something destroys meanwhile is only queued by the toolkit and
+// deleted at idle time, which the update's event processing never reaches: after the update's
+// handler has returned.
 class QuorvelConfigFrame::UpdateRun {
  public:
   static bool Running() { return running_; }
 
-  UpdateRun() : input_sink_(gtk_invisible_new()) {
-    running_ = true;
-    gtk_widget_show(input_sink_);
-    gtk_grab_add(input_sink_);
-  }
-  ~UpdateRun() {
-    gtk_grab_remove(input_sink_);
-    gtk_widget_destroy(input_sink_);
-    running_ = false;
-  }
+  UpdateRun() { running_ = true; }
+  ~UpdateRun() { running_ = false; }
   UpdateRun(const UpdateRun&) = delete;
   UpdateRun& operator=(const UpdateRun&) = delete;
 
  private:
   static inline bool running_ = false;
-  GtkWidget* input_sink_;
   wxBusyCursor busy_;
+  InputGrab grab_;
 };
 
 void QuorvelConfigFrame::UploadFirmware(const wxString& path) {
