@@ -9,6 +9,7 @@
 #include "device_commands.h"
 #include "device_texts.h"
 #include "discovery.h"
+#include "firmware_update.h"
 #include "layout.h"
 #include "quorvel_notebook.h"
 #include "row_fields.h"
@@ -153,3 +154,17 @@ void QuorvelConfigFrame::SetSerial(const char* text) { StoreBytes(serial_text_, 
 void QuorvelConfigFrame::OnLog(wxCommandEvent&) { ShowLogWindow(); }
 
 void QuorvelConfigFrame::ShowLogWindow() { log_window_->SetText(std::nullopt, true); }
+
+FirmwareUpdate QuorvelConfigFrame::Firmware() {
+  return FirmwareUpdate(device_, *log_window_, firmware_major_);
+}
+
+void QuorvelConfigFrame::UploadFirmware(const wxString& path) { Firmware().Run(path); }
+
+void QuorvelConfigFrame::UploadRQNFirmware(const wxString& path) {
+  Firmware().FromReleaseFile(path);
+}
+
+void QuorvelConfigFrame::Upload68KFirmware(const wxString& path) {
+  Firmware().FromQdImageFile(path);
+}

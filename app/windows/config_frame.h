@@ -9,7 +9,6 @@
 
 #include <wx/weakref.h>
 
-#include "component.h"
 #include "config_rows.h"
 #include "device_handle.h"
 #include "discovery.h"
@@ -22,9 +21,9 @@
 #include "unit_table.h"
 #include "unit_window.h"
 
+class FirmwareUpdate;
 class QuorvelNotebook;
 class UnitListWindow;
-struct rmu_file;
 class wxButton;
 class wxPanel;
 
@@ -105,8 +104,8 @@ class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
   bool AskForPassword();
   void ResetToDefault();
   // Updates the device's firmware from the release file or QD image file at `path`, the way the
-  // device takes, reporting every step in the message log. One update runs at a time in the
-  // utility: a second start while one runs does nothing.
+  // device takes, reporting every step in the message log (FirmwareUpdate). One update runs at a
+  // time in the utility: a second start while one runs does nothing.
   void UploadFirmware(const wxString& path);
   void UploadRQNFirmware(const wxString& path);
   void Upload68KFirmware(const wxString& path);
@@ -128,7 +127,6 @@ class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
  private:
   struct MenuCommand;
   struct RowTransfer;
-  class UpdateRun;
   static const MenuCommand menu_commands_[];
   static const RowTransfer read_transfer_, write_transfer_;
   static void SetUpScratchRows();
@@ -146,11 +144,8 @@ class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
   void HideWindows();
   void DisplayHelp();
 
-  bool SendListedComponents(rmu_file& file);
-  bool SendComponent(rmu_file& file, const component& comp, int number, std::uint32_t& total);
-  bool SendRecords(rmu_file& file, const component& comp, std::uint32_t& total);
-  void RestartUpdatedUnit();
-  bool FlashQDImage();
+  // The firmware update of the window's device, reporting in its message log.
+  FirmwareUpdate Firmware();
 
   static quor_config* static_unit_config;
 

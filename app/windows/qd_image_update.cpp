@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "config_frame.h"
 #include "device_commands.h"
 #include "firmware_texts.h"
+#include "firmware_update.h"
+#include "log_viewer.h"
 #include "pending_events.h"
 #include "qd_image.h"
 
@@ -22,32 +23,30 @@ const char reset_succeeded[] = "\nUpload and reset successful\n";
 
 }  // namespace
 
-void QuorvelConfigFrame::Upload68KFirmware(const wxString& path) {
-  LogViewer& log = *log_window_;
+void FirmwareUpdate::FromQdImageFile(const wxString& path) {
   // Filled by the open; nothing reads them afterwards.
   qd_id83_record id83;
   qd_id_list id21;
   if (QUOR_OpenQDImageFile(path.fn_str(), &id83, &id21, nullptr, nullptr, nullptr, nullptr,
                            nullptr) != 0) {
-    log.SetLog(cannot_open, true);
-    log.AppendText(path, false);
-    log.AppendText("\n", true);
+    log_.SetLog(cannot_open, true);
+    log_.AppendText(path, false);
+    log_.AppendText("\n", true);
     return;
   }
-  const bool flashed = FlashQDImage();
+  const bool flashed = FlashQdImage();
   QUOR_CloseQDImageFile();
   if (!flashed) return;
   if (device_.Send(QUOR_ResetQuor) != 0)
-    log.AppendText(reset_failed, true);
+    log_.AppendText(reset_failed, true);
   else
-    log.AppendText(reset_succeeded, true);
+    log_.AppendText(reset_succeeded, true);
 }
 
 // True once the image was finalized; every failure has replaced the log with its reason.
-bool QuorvelConfigFrame::FlashQDImage() {
-  LogViewer& log = *log_window_;
+bool FirmwareUpdate::FlashQdImage() {
   if (device_.Send(QUOR_EraseQDImage) != 0) {
-    log.SetLog(cannot_erase, true);
+    log_.SetLog(cannot_erase, true);
     return false;
   }
   std::array<std::uint8_t, QD_CODE_BLOCK_SIZE> block;
@@ -58,20 +57,20 @@ bool QuorvelConfigFrame::FlashQDImage() {
     if (read == QD_END_OF_BLOCKS) {
       std::fputs(blocks_done, stdout);
       if (device_.Send(QUOR_FinalizeQDImage) == 0) return true;
-      log.SetLog(finalize_failed, true);
+      log_.SetLog(finalize_failed, true);
       return false;
     }
     if (read != 0) {
-      log.SetLog(read_failed, true);
+      log_.SetLog(read_failed, true);
       return false;
     }
     const std::uint8_t written =
         device_.Send([&](int index) { return QUOR_WriteFlashData(index, block); });
     if (written != 0) {
-      log.SetLog(QdWriteFailureText(written), true);
+      log_.SetLog(QdWriteFailureText(written), true);
       return false;
     }
     const std::string line = BlockPercentText(percent);
-    progress.Step(line, [&] { log.SetLog(line, true); });
+    progress.Step(line, [&] { log_.SetLog(line, true); });
   }
 }

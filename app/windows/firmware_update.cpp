@@ -1,10 +1,12 @@
 // Firmware update: the choice between a release file and a QD image file, and the time while an
 // update runs, during which nothing else may start.
+#include "firmware_update.h"
+
 #include <wx/utils.h>
 
-#include "config_frame.h"
 #include "device_commands.h"
 #include "gtk_calls.h"
+#include "log_viewer.h"
 
 namespace {
 
@@ -15,8 +17,6 @@ const char no_way_first[] = "ERROR: this version of your firmware";
 const char no_way_second[] = "is not able to upgrade using this utility.\n";
 const char no_way_third[] = "Please, use the command line utility to upgrade first\n";
 
-}  // namespace
-
 // The update dispatches the pending events after every progress line, so the handler of any
 // click, key, menu command or close box would run in its middle: a second update (the QD reader
 // is the utility's one), a request between two records, a rescan or an exit. While it runs, the
@@ -25,7 +25,7 @@ const char no_way_third[] = "Please, use the command line utility to upgrade fir
 // cursor tells why. A window that something destroys meanwhile is only queued by the toolkit and
 // deleted at idle time, which the update's event processing never reaches: after the update's
 // handler has returned.
-class QuorvelConfigFrame::UpdateRun {
+class UpdateRun {
  public:
   static bool Running() { return running_; }
 
@@ -40,19 +40,21 @@ class QuorvelConfigFrame::UpdateRun {
   InputGrab grab_;
 };
 
-void QuorvelConfigFrame::UploadFirmware(const wxString& path) {
+}  // namespace
+
+void FirmwareUpdate::Run(const wxString& path) {
   if (UpdateRun::Running()) return;
   const UpdateRun run;
   component hardware;
   if (device_.Send([&](int index, const char* password) {
         return QUOR_GetComponent(index, password, hardware, kHardwareComponentSelector);
       }) == 0) {
-    UploadRQNFirmware(path);
+    FromReleaseFile(path);
   } else if (firmware_major_ > 0) {
-    Upload68KFirmware(path);
+    FromQdImageFile(path);
   } else {
-    log_window_->SetLog(no_way_first, false);
-    log_window_->AppendText(no_way_second, false);
-    log_window_->AppendText(no_way_third, true);
+    log_.SetLog(no_way_first, false);
+    log_.AppendText(no_way_second, false);
+    log_.AppendText(no_way_third, true);
   }
 }

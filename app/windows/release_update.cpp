@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "component_upload.h"
-#include "config_frame.h"
 #include "device_commands.h"
 #include "firmware_texts.h"
+#include "firmware_update.h"
+#include "log_viewer.h"
 #include "pending_events.h"
 #include "rmu_file.h"
 
@@ -57,52 +58,50 @@ void AppendShowingLast(LogViewer& log, std::span<const char* const> lines) {
 
 }  // namespace
 
-void QuorvelConfigFrame::UploadRQNFirmware(const wxString& path) {
-  LogViewer& log = *log_window_;
-  log.SetLog(opening, true);
+void FirmwareUpdate::FromReleaseFile(const wxString& path) {
+  log_.SetLog(opening, true);
   std::unique_ptr<rmu_file> file;
   const int opened = RMU_OpenFile(path.fn_str(), file);
   if (opened != RMU_OK) {
-    log.SetLog(failed, true);
+    log_.SetLog(failed, true);
     if (opened == RMU_OLD_MAGIC)
-      AppendShowingLast(log, old_format);
+      AppendShowingLast(log_, old_format);
     else if (opened == RMU_BAD_MAGIC)
-      log.AppendText(no_release, true);
+      log_.AppendText(no_release, true);
     DispatchPendingEvents();
     return;
   }
-  log.AppendText(succeeded, true);
+  log_.AppendText(succeeded, true);
   DispatchPendingEvents();
   if (SendListedComponents(*file)) RestartUpdatedUnit();
   RMU_CloseFile(std::move(file));
 }
 
 // True when every listed component was sent or skipped: only then is the device restarted.
-bool QuorvelConfigFrame::SendListedComponents(rmu_file& file) {
-  LogViewer& log = *log_window_;
-  log.SetLog(getting_components, true);
+bool FirmwareUpdate::SendListedComponents(rmu_file& file) {
+  log_.SetLog(getting_components, true);
   std::array<component, kComponentSelectors.size()> device;
   for (std::size_t i = 0; i < device.size(); ++i) {
     if (device_.Send([&](int index, const char* password) {
           return QUOR_GetComponent(index, password, device[i], kComponentSelectors[i]);
         }) != 0) {
-      log.AppendText(no_components, true);
+      log_.AppendText(no_components, true);
       DispatchPendingEvents();
       return false;
     }
   }
-  log.AppendText(succeeded, true);
-  log.AppendText(building_list, true);
+  log_.AppendText(succeeded, true);
+  log_.AppendText(building_list, true);
   DispatchPendingEvents();
   std::vector<component> list;
   if (RMU_GetCompList(file, device, list) != RMU_OK) {
-    log.AppendText(failed, true);
+    log_.AppendText(failed, true);
     return false;
   }
-  log.AppendText(succeeded, true);
+  log_.AppendText(succeeded, true);
   DispatchPendingEvents();
   if (list.empty()) {
-    AppendShowingLast(log, nothing_required);
+    AppendShowingLast(log_, nothing_required);
     DispatchPendingEvents();
     return true;
   }
@@ -114,50 +113,48 @@ bool QuorvelConfigFrame::SendListedComponents(rmu_file& file) {
 }
 
 // False when the update stops; a component that the file does not hold is skipped.
-bool QuorvelConfigFrame::SendComponent(rmu_file& file, const component& comp, int number,
-                                       std::uint32_t& total) {
-  LogViewer& log = *log_window_;
-  log.AppendText(sending_number, false);
-  log.AppendText(wxString::Format("%d", number), false);
-  log.AppendText("\n", true);
+bool FirmwareUpdate::SendComponent(rmu_file& file, const component& comp, int number,
+                                   std::uint32_t& total) {
+  log_.AppendText(sending_number, false);
+  log_.AppendText(wxString::Format("%d", number), false);
+  log_.AppendText("\n", true);
   DispatchPendingEvents();
   if (RMU_SeekComp(file, comp) != RMU_OK) {
-    log.AppendText(not_in_file, true);
+    log_.AppendText(not_in_file, true);
     return true;
   }
-  log.AppendText(preparing, true);
+  log_.AppendText(preparing, true);
   DispatchPendingEvents();
   if (device_.Send([&](int index, const char* password) {
         return QUOR_StartComponentUpload(index, password, comp);
       }) != 0) {
-    log.AppendText(rejected, true);
+    log_.AppendText(rejected, true);
     DispatchPendingEvents();
     return false;
   }
-  log.AppendText(succeeded, true);
-  log.AppendText(sending, true);
+  log_.AppendText(succeeded, true);
+  log_.AppendText(sending, true);
   DispatchPendingEvents();
-  log.AppendText(percent_loaded, true);
+  log_.AppendText(percent_loaded, true);
   if (!SendRecords(file, comp, total)) return false;
-  log.AppendText(finalizing, true);
+  log_.AppendText(finalizing, true);
   DispatchPendingEvents();
   if (device_.Send([&](int index, const char* password) {
         return QUOR_FinishComponentUpload(index, password, total);
       }) != 0) {
-    log.AppendText(failed, false);
-    log.AppendText(finish_failed, true);
+    log_.AppendText(failed, false);
+    log_.AppendText(finish_failed, true);
     DispatchPendingEvents();
     return false;
   }
-  log.AppendText(succeeded, true);
+  log_.AppendText(succeeded, true);
   DispatchPendingEvents();
   return true;
 }
 
 // The component's records until its stream ends; false when the update stops. A stream that
 // runs past the end of the file ends in a short record, never in a finished component.
-bool QuorvelConfigFrame::SendRecords(rmu_file& file, const component& comp, std::uint32_t& total) {
-  LogViewer& log = *log_window_;
+bool FirmwareUpdate::SendRecords(rmu_file& file, const component& comp, std::uint32_t& total) {
   PacedProgress progress(percent_loaded);
   mrec record;
   int percent = 0;
@@ -169,33 +166,32 @@ bool QuorvelConfigFrame::SendRecords(rmu_file& file, const component& comp, std:
       return QUOR_UploadMREC(index, password, wire);
     });
     if (sent != 0) {
-      log.AppendText(sent == QUOR_EXCHANGE_FAILED ? timed_out : upload_failed, true);
+      log_.AppendText(sent == QUOR_EXCHANGE_FAILED ? timed_out : upload_failed, true);
       DispatchPendingEvents();
       return false;
     }
     // The line ends in the percent of the latest record.
     progress.Step(RecordProgressLine(progress.Line(), percent), [&] {
-      log.Backspace(kRecordPercentPlaces);
-      log.AppendText(RecordPercentText(percent), true);
+      log_.Backspace(kRecordPercentPlaces);
+      log_.AppendText(RecordPercentText(percent), true);
     });
     total += record.checksum;
   }
   if (read != RMU_END_OF_COMP) {
-    log.AppendText(read_error, true);
+    log_.AppendText(read_error, true);
     DispatchPendingEvents();
     return false;
   }
   return true;
 }
 
-void QuorvelConfigFrame::RestartUpdatedUnit() {
-  LogViewer& log = *log_window_;
-  log.AppendText(restarting, true);
+void FirmwareUpdate::RestartUpdatedUnit() {
+  log_.AppendText(restarting, true);
   DispatchPendingEvents();
   if (device_.Send(QUOR_ResetQuor) != 0) {
-    log.AppendText(failed, true);
+    log_.AppendText(failed, true);
     return;
   }
-  log.AppendText(succeeded, true);
+  log_.AppendText(succeeded, true);
   DispatchPendingEvents();
 }
