@@ -12,17 +12,20 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "alternating_rounds.h"
 #include "api_upload.h"
 #include "config_frame.h"
 #include "device_commands.h"
 #include "discovery.h"
 #include "event_handler.h"
 #include "gui_bench.h"
+#include "median.h"
 #include "one_device.h"
 #include "pending_events.h"
 #include "peer_process.h"
@@ -102,11 +105,6 @@ class OtherRequests {
   double seconds_ = 0;
 };
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 // The seconds of the window's update from the release file, or a negative value when the
 // update did not run to the restart.
 double TimeWindowUpdate(QuorvelConfigFrame& window, const std::string& path) {
@@ -167,22 +165,18 @@ int Measure() {
       return settled && before && others.back() >= 0 ? seconds : -1;
     };
     const auto window_side = [&] { return Settle() ? TimeWindowUpdate(*window, file.path()) : -1; };
-    std::vector<double> apis, windows, ratios;
-    for (int round = 0; round < rounds; ++round) {
-      if (round % 2 == 0) {
-        apis.push_back(api_side());
-        windows.push_back(window_side());
-      } else {
-        windows.push_back(window_side());
-        apis.push_back(api_side());
-      }
-      if (apis.back() < 0 || windows.back() < 0) {
-        std::fprintf(stderr, "an upload of %d records failed\n", size);
-        return 1;
-      }
-      ratios.push_back(windows.back() / apis.back());
+    const std::optional<bench::AlternatedTimes> times =
+        bench::AlternateRounds(rounds, api_side, window_side);
+    if (!times) {
+      std::fprintf(stderr, "an upload of %d records failed\n", size);
+      return 1;
     }
-    const double api = Median(apis), through_window = Median(windows);
+    const std::vector<double>& apis = times->first;
+    const std::vector<double>& windows = times->second;
+    std::vector<double> ratios;
+    for (std::size_t round = 0; round < apis.size(); ++round)
+      ratios.push_back(windows[round] / apis[round]);
+    const double api = bench::Median(apis), through_window = bench::Median(windows);
     const double ratio = through_window / api;
     met = met && ratio <= goal;
     const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
@@ -191,7 +185,7 @@ int Measure() {
                 size, through_window, through_window / size * 1e6, api, api / size * 1e6, ratio,
                 goal, rounds, *lowest, *highest);
     // Not judged: the ratio against the API making every device request that the update makes.
-    const double other = Median(others);
+    const double other = bench::Median(others);
     std::printf("       the update's other device requests through the API %5.2f ms; against "
                 "the upload and them, ratio %.2f\n",
                 other * 1e3, through_window / (api + other));

@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "discovery.h"
 #include "guard.h"
+#include "median.h"
+#include "peer_lan.h"
 #include "peer_process.h"
 #include "receive_queue_drops.h"
 
@@ -46,34 +46,22 @@ struct Round {
   long dropped = 0;   // replies the full receive queue dropped
 };
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 // kRounds rounds of one clear and three scans against a peer of `devices` generated devices.
 std::vector<Round> ScanLan(int devices) {
-  const testsupport::PeerProcess peer(
-      {{"devices", nlohmann::json::array()},
-       {"generate",
-        {{"count", devices}, {"base", {{"rmp_address", "10.1.0.0"}, {"ip", "10.2.0.0"}}}}}});
+  const testsupport::PeerProcess peer(bench::GeneratedLan(devices));
   std::vector<Round> rounds;
   for (int r = 0; r < kRounds; ++r) {
-    const std::size_t bursts_before = peer.Events("poll_burst").size();
     Round round;
-    QUOR_ClearScan();
-    const long drops_before = bench::ReceiveQueueDrops();
-    const auto start = Clock::now();
-    for (int run = 0; run < 3; ++run)
-      if (QUOR_Scan() != 0) std::fprintf(stderr, "scan %d failed\n", run + 1);
-    round.beyond = std::chrono::duration<double>(Clock::now() - start).count() - kSilences;
-    round.dropped = bench::ReceiveQueueDrops() - drops_before;
-    round.found = QUOR_GetScannedCount();
-    peer.WaitFor([&](const auto&) { return peer.Events("poll_burst").size() >= bursts_before + 3; },
-                 std::chrono::seconds(5));
-    const std::vector<nlohmann::json> bursts = peer.Events("poll_burst");
-    for (std::size_t i = bursts_before; i < bursts.size(); ++i)
-      round.burst += bursts[i].value("seconds", 0.0);
+    round.burst = bench::PeerBurstsDuring(peer, 3, [&] {
+      QUOR_ClearScan();
+      const long drops_before = bench::ReceiveQueueDrops();
+      const auto start = Clock::now();
+      for (int run = 0; run < 3; ++run)
+        if (QUOR_Scan() != 0) std::fprintf(stderr, "scan %d failed\n", run + 1);
+      round.beyond = std::chrono::duration<double>(Clock::now() - start).count() - kSilences;
+      round.dropped = bench::ReceiveQueueDrops() - drops_before;
+      round.found = QUOR_GetScannedCount();
+    });
     rounds.push_back(round);
   }
   QUOR_ClearScan();
@@ -95,8 +83,8 @@ bool Report(int devices, const std::vector<Round>& rounds, double noise) {
     dropped_by_round += (dropped_by_round.empty() ? "" : ", ") + std::to_string(round.dropped);
   }
   const bool all_found = fewest_found == devices;
-  const bool judged = Median(burst) >= kBurstOverNoise * noise;
-  const bool fast = !judged || Median(ratio) <= kBurstGoal;
+  const bool judged = bench::Median(burst) >= kBurstOverNoise * noise;
+  const bool fast = !judged || bench::Median(ratio) <= kBurstGoal;
   std::printf("%d devices, median of %d rounds of three scans:\n", devices, kRounds);
   std::printf("  devices found (fewest in a round): %d of %d %s\n", fewest_found, devices,
               all_found ? "met" : "NOT MET (LOST DEVICES)");
@@ -105,18 +93,18 @@ bool Report(int devices, const std::vector<Round>& rounds, double noise) {
               dropped == 0  ? "none dropped"
               : all_found   ? "every device found despite the drops"
                             : "DEVICES LOST");
-  std::printf("  beyond the 1.5 s of silences:      %.4f s\n", Median(beyond));
-  std::printf("  the peer's burst time:             %.4f s (three polls)\n", Median(burst));
+  std::printf("  beyond the 1.5 s of silences:      %.4f s\n", bench::Median(beyond));
+  std::printf("  the peer's burst time:             %.4f s (three polls)\n", bench::Median(burst));
   if (!all_found)
     std::printf("  beyond / burst:                    %.2f, not judged: devices were lost\n",
-                Median(ratio));
+                bench::Median(ratio));
   else if (judged)
     std::printf("  beyond / burst:                    %.2f (goal: at most %.1f) %s\n",
-                Median(ratio), kBurstGoal, fast ? "met" : "NOT MET");
+                bench::Median(ratio), kBurstGoal, fast ? "met" : "NOT MET");
   else
     std::printf("  beyond / burst:                    %.2f, not judged: the burst is under %.0f "
                 "times the noise\n",
-                Median(ratio), kBurstOverNoise);
+                bench::Median(ratio), kBurstOverNoise);
   return all_found && fast;
 }
 
@@ -135,7 +123,7 @@ int main(int argc, char** argv) {
 
   std::vector<double> one_device;
   for (const Round& round : ScanLan(1)) one_device.push_back(round.beyond);
-  const double noise = Median(one_device);
+  const double noise = bench::Median(one_device);
   std::printf("noise: a LAN of one device, beyond the 1.5 s of silences: %.4f s\n", noise);
   bool met = true;
   for (const int devices : lans) met = Report(devices, ScanLan(devices), noise) && met;

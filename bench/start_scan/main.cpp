@@ -17,9 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "guard.h"
+#include "peer_lan.h"
 #include "peer_process.h"
 #include "receive_queue_drops.h"
 
@@ -123,10 +122,7 @@ int main(int argc, char** argv) {
   const testsupport::TemporaryDirectory dir;
   bool met = true;
   for (const int devices : lans) {
-    const testsupport::PeerProcess peer(
-        {{"devices", nlohmann::json::array()},
-         {"generate",
-          {{"count", devices}, {"base", {{"rmp_address", "10.1.0.0"}, {"ip", "10.2.0.0"}}}}}});
+    const testsupport::PeerProcess peer(bench::GeneratedLan(devices));
     std::vector<Start> starts;
     for (int i = 0; i < kStarts; ++i) starts.push_back(StartProgram(peer, dir.path()));
     met = Report(devices, starts) && met;
