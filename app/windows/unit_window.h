@@ -7,6 +7,8 @@
 #include <wx/frame.h>
 #include <wx/string.h>
 
+#include "device_handle.h"
+
 class UnitWindow : public wxFrame {
  public:
   // The device's new position in the sorted device list after a rescan.
@@ -14,11 +16,10 @@ class UnitWindow : public wxFrame {
   // Whether every value the window shows equals the value in its rows, which hold what was last
   // read from or written to the device.
   virtual bool DisplayEqualsUnitValues() = 0;
-  // The device's position in the sorted device list now; a request to the device names it by
-  // this, read afresh for each request, since a rescan may have moved the device.
-  virtual int GetIndex() const = 0;
-  // Whether that position still names the window's device; a request goes out only then.
-  virtual bool NamesItsDevice() const = 0;
+  // The one way to the device for the window and its log window: every request goes through it,
+  // with the device's position of that moment, since a rescan may have moved the device, and
+  // only while that position still names the window's device.
+  virtual const DeviceHandle& Device() const = 0;
   // The device's station name as copied when the window was built; the window's titles and its
   // log window's titles start with it. Answered already while the window is being built.
   virtual wxString StationName() const = 0;

@@ -9,10 +9,9 @@ StandInUnitWindow::StandInUnitWindow(bool display_up_to_date) : up_to_date_(disp
 
 StandInUnitWindow::~StandInUnitWindow() { log_->destroyed = true; }
 
-void StandInUnitWindow::SetIndex(int index) { log_->indexes.push_back(index); }
-
-int StandInUnitWindow::GetIndex() const {
-  return log_->indexes.empty() ? 0 : log_->indexes.back();
+void StandInUnitWindow::SetIndex(int index) {
+  log_->indexes.push_back(index);
+  device_.MoveTo(index);
 }
 
 bool StandInUnitWindow::DisplayEqualsUnitValues() {

@@ -28,8 +28,8 @@ class StandInUnitWindow : public UnitWindow {
 
   void SetIndex(int index) override;
   bool DisplayEqualsUnitValues() override;
-  int GetIndex() const override;  // the last index given, 0 before any
-  bool NamesItsDevice() const override { return true; }
+  // At the last index given, 0 before any.
+  const DeviceHandle& Device() const override { return device_; }
   wxString StationName() const override { return "stand-in"; }
   void Raise() override;
   bool Show(bool show = true) override;
@@ -37,6 +37,7 @@ class StandInUnitWindow : public UnitWindow {
  private:
   std::shared_ptr<StandInLog> log_ = std::make_shared<StandInLog>();
   bool up_to_date_;
+  DeviceHandle device_{0};
 };
 
 }  // namespace guitest
