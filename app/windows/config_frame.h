@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <wx/weakref.h>
@@ -69,9 +70,7 @@ class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
   MessageLog& Log() override { return *log_window_; }
 
   void SetIndex(int index) override { device_.MoveTo(index); }
-  // The pages' view of the device's position, and whether it still names the device.
-  int GetIndex() const override { return device_.Index(); }
-  bool NamesItsDevice() const override { return device_.NamesItsDevice(); }
+  std::optional<std::array<std::uint8_t, 6>> DeviceMacAddress() const override;
   bool ShowsLoadedFile() const override { return loading_file_; }
   wxString StationName() const override;
   bool DisplayEqualsUnitValues() override;
