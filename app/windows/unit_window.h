@@ -23,6 +23,31 @@ class UnitWindow : public wxFrame {
   // The device's station name as copied when the window was built; the window's titles and its
   // log window's titles start with it. Answered already while the window is being built.
   virtual wxString StationName() const = 0;
+
+  // For the list, once a rescan no longer finds the window's device: the window is destroyed, at
+  // once, or, while a handler of its own that asked for the rescan still runs, as that handler
+  // returns, so that the handler has the window and its log window whole to its end.
+  void DestroyForLostDevice();
+
+ protected:
+  // Held by a handler of the window for its whole run when it asks the list for a rescan, which
+  // may find the device gone ("Update and Reset Unit" restarts the device right before it). A
+  // destruction asked for meanwhile is done when the scope ends. Handlers do not nest: nothing
+  // dispatches events during such a handler.
+  class RescanningHandler {
+   public:
+    explicit RescanningHandler(UnitWindow& window);
+    ~RescanningHandler();
+    RescanningHandler(const RescanningHandler&) = delete;
+    RescanningHandler& operator=(const RescanningHandler&) = delete;
+
+   private:
+    UnitWindow& window_;
+  };
+
+ private:
+  bool in_rescanning_handler_ = false;
+  bool device_lost_ = false;
 };
 
 // Opens the configuration window of the listed device at `index`, which has none yet. The window

@@ -14,6 +14,11 @@ void StandInUnitWindow::SetIndex(int index) {
   device_.MoveTo(index);
 }
 
+void StandInUnitWindow::RunAsRescanningHandler(const std::function<void()>& body) {
+  const RescanningHandler rescanning(*this);
+  body();
+}
+
 bool StandInUnitWindow::DisplayEqualsUnitValues() {
   ++log_->comparisons;
   return up_to_date_;

@@ -2,6 +2,7 @@
 // window asks of it, into a log that outlives the window.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,8 @@ class StandInUnitWindow : public UnitWindow {
   // Valid after the window is gone.
   std::shared_ptr<const StandInLog> Log() const { return log_; }
   void SetDisplayUpToDate(bool up_to_date) { up_to_date_ = up_to_date; }
+  // Runs `body` as a handler of the window that asks for a rescan runs.
+  void RunAsRescanningHandler(const std::function<void()>& body);
 
   void SetIndex(int index) override;
   bool DisplayEqualsUnitValues() override;
