@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 
@@ -20,8 +21,6 @@ class DeviceHandle {
   // The device's position in the list now; a rescan may move it.
   int Index() const { return device_.Index(); }
   void MoveTo(int index) { device_.MoveTo(index); }
-  // Whether the position still names the device; the list's getters take only such an index.
-  bool NamesItsDevice() const { return device_.IsListed(); }
 
   const char* Password() const { return password_row_.value.data(); }
   // Keeps at most the first 12 bytes.
@@ -42,7 +41,19 @@ class DeviceHandle {
       return request(Index());
   }
 
+  // What the device list holds of the device: `getter`, one of the list's getters, called with
+  // the position of the moment; none once the position names another device.
+  template <class Getter>
+  auto Listed(Getter&& getter) const -> std::optional<std::invoke_result_t<Getter, int>> {
+    if (!NamesItsDevice()) return std::nullopt;
+    return getter(Index());
+  }
+
  private:
+  // Whether the position still names the device; the list's getters and the device's requests
+  // take only such an index.
+  bool NamesItsDevice() const { return device_.IsListed(); }
+
   ListedDevice device_;
   quor_config password_row_{.interface = "system", .section = "configure", .key = "password"};
 };

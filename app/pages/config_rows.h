@@ -3,6 +3,10 @@
 // configuration window implements it; a page never needs the window itself.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
+
 #include "quor_config.h"
 
 class MessageLog;
@@ -24,10 +28,9 @@ class ConfigRows {
   virtual bool HasSerial() const = 0;
   virtual int FirmwareMajor() const = 0;
   virtual int FirmwareMinor() const = 0;
-  // The device's position in the device list now, and whether that position still names the
-  // device the window was built for (a rescan that failed part-way can leave another there).
-  virtual int GetIndex() const = 0;
-  virtual bool NamesItsDevice() const = 0;
+  // The device's own MAC address as the device list holds it now; none while the window's index
+  // names another device (a rescan that failed part-way can leave another there).
+  virtual std::optional<std::array<std::uint8_t, 6>> DeviceMacAddress() const = 0;
   // Whether the rows being shown were just loaded from a configuration file rather than read
   // from the device: such rows may hold what another device stored.
   virtual bool ShowsLoadedFile() const = 0;

@@ -11,7 +11,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "discovery.h"
 #include "field_checks.h"
 #include "mac_modes.h"
 #include "config_rows.h"
@@ -51,10 +50,10 @@ bool IsManualAddress(const char* address, wxString* errors) {
   return false;
 }
 
-wxString OwnAddress(int device_index) {
+wxString AddressText(const std::array<std::uint8_t, 6>& address) {
   char text[2 * 6 + 1] = {};
   char* end = text;
-  for (std::uint8_t byte : QUOR_GetDeviceMACAddr(device_index))
+  for (std::uint8_t byte : address)
     end += std::snprintf(end, sizeof text - static_cast<std::size_t>(end - text), "%2.2x", byte);
   return text;
 }
@@ -79,16 +78,16 @@ void MacAddressGroup::ShowMode(int mode) {
 
 // A manual address that the device holds is shown as it is, so that an update writes it back
 // unchanged. Any other value shows the device's own address: also a file's, which holds the
-// address of the device that saved it. A window whose index no longer names its device (a rescan
-// failed part-way) asks the list nothing and keeps the address it showed.
+// address of the device that saved it. While the window's index names another device (a rescan
+// failed part-way), the window has no address to give and the field keeps the one it showed.
 void MacAddressGroup::ShowConfig(std::span<const quor_config> rows, const ConfigRows& window) {
   const quor_config& row = rows[kMacAddressRow];
   const MacMode mode = MacModeOf(RowValue(row));
   if (mode == MacMode::kManual && !window.ShowsLoadedFile() &&
       IsManualAddress(row.value.data(), nullptr))
     field_->ChangeValue(RowValueText(row));
-  else if (window.NamesItsDevice())
-    field_->ChangeValue(OwnAddress(window.GetIndex()));
+  else if (const auto own_address = window.DeviceMacAddress())
+    field_->ChangeValue(AddressText(*own_address));
   ModeBox()->SetSelection(static_cast<int>(mode));
   ShowMode(static_cast<int>(mode));
 }

@@ -34,10 +34,6 @@ QuorvelNotebook::QuorvelNotebook(wxWindow* frame, ConfigRows& window)
   Fit();
 }
 
-int QuorvelNotebook::GetIndex() const { return window_.GetIndex(); }
-
-bool QuorvelNotebook::IsAnAp() const { return window_.IsAnAp(); }
-
 void QuorvelNotebook::SetRadioNotebook(RadioNotebook* radio_page) {
   radio_page_ = radio_page;
   tabs_.Add(radio_page_, "Radio");

@@ -16,15 +16,10 @@ class wxStaticText;
 
 class QuorvelNotebook : public wxNotebook {
  public:
-  // A child of `frame`, the window whose rows and facts `window` gives: its index, firmware
-  // numbers, flags and log must be in place, and it outlives the notebook.
+  // A child of `frame`, the window whose rows and facts `window` gives: its firmware numbers,
+  // flags and log must be in place, and it outlives the notebook.
   QuorvelNotebook(wxWindow* frame, ConfigRows& window);
 
-  // The owning window's device index at this moment.
-  int GetIndex() const;
-  // Whether the owning window's device is an access point, as it answered when the window was
-  // built; the radio pages build their choices by it.
-  bool IsAnAp() const;
   // "IP address : " and the window's IP row, after each successful read or write of the unit rows.
   void UpdateIpLabel();
   void AddLogoPage();

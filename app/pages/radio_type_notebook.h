@@ -53,6 +53,8 @@ class RadioTypeNotebook : public RadioNotebook {
     TypedNameCheck typed_name_check = nullptr;
   };
 
+  // A type's own notebook is built from the device notebook and the window's device facts,
+  // `TypeNotebook(parent, window)`, which its pages may build their choices by.
   explicit RadioTypeNotebook(QuorvelNotebook* parent);
 
   // Starts "Basic" with the network-name and station-name rows and answers its column, to which

@@ -5,22 +5,23 @@
 #include <wx/sizer.h>
 
 #include "antenna_diversity_box.h"
+#include "config_rows.h"
 #include "hathrin_rows.h"
 #include "layout.h"
 #include "medium_reservation_field.h"
 #include "network_operation_group.h"
-#include "quorvel_notebook.h"
 #include "transmit_rate_boxes.h"
 
-HathrinNotebook::HathrinNotebook(QuorvelNotebook* parent) : RadioTypeNotebook(parent) {
-  CreateHardwarePage();
+HathrinNotebook::HathrinNotebook(QuorvelNotebook* parent, const ConfigRows& window)
+    : RadioTypeNotebook(parent) {
+  CreateHardwarePage(window);
   CreateAdvancedPage();
 }
 
-void HathrinNotebook::CreateHardwarePage() {
+void HathrinNotebook::CreateHardwarePage(const ConfigRows& window) {
   wxSizer& column = StartBasicPage({.network_name_label = "ESSID :", .top_stretch = kRowGap});
   AddElement<NetworkOperationGroup>(BasicPage(), column, "Operating mode", hathrin_operating_modes,
-                                    DeviceNotebook()->IsAnAp(), hathrin_rows::kOperatingMode,
+                                    window.IsAnAp(), hathrin_rows::kOperatingMode,
                                     hathrin_rows::kChannel);
   AddStretch(column, 0, kRowStretch);
   FinishBasicPage();

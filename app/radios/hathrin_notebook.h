@@ -7,10 +7,12 @@
 #include "radio_type_notebook.h"
 #include "vaskel_notebook.h"
 
+class ConfigRows;
+
 class HathrinNotebook : public RadioTypeNotebook {
  public:
   // The operating-mode box offers "Ap" when the window's device is an access point.
-  explicit HathrinNotebook(QuorvelNotebook* parent);
+  HathrinNotebook(QuorvelNotebook* parent, const ConfigRows& window);
 
   // The rate (0 to 7) whose stored word, one of the Dravlin card's named rates, is exactly the
   // text, -1 for none: the Dravlin notebook's own lookup. Nothing calls it: this card's rates are
@@ -18,6 +20,6 @@ class HathrinNotebook : public RadioTypeNotebook {
   static constexpr auto FindTransmitString = &VaskelNotebook::FindTransmitString;
 
  private:
-  void CreateHardwarePage();
+  void CreateHardwarePage(const ConfigRows& window);
   void CreateAdvancedPage();
 };

@@ -10,7 +10,8 @@
 #include "pellaro_rows.h"
 #include "refresh_interval_field.h"
 
-PellaroNotebook::PellaroNotebook(QuorvelNotebook* parent) : RadioTypeNotebook(parent) {
+PellaroNotebook::PellaroNotebook(QuorvelNotebook* parent, const ConfigRows&)
+    : RadioTypeNotebook(parent) {
   CreateHardwarePage();
   CreateAdvancedPage();
 }

@@ -6,9 +6,12 @@
 
 #include "radio_type_notebook.h"
 
+class ConfigRows;
+
 class PellaroNotebook : public RadioTypeNotebook {
  public:
-  explicit PellaroNotebook(QuorvelNotebook* parent);
+  // Its pages build by no fact of the window's device.
+  PellaroNotebook(QuorvelNotebook* parent, const ConfigRows& window);
 
  private:
   void CreateHardwarePage();

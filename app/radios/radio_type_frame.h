@@ -41,7 +41,7 @@ class RadioTypeFrame : public QuorvelConfigFrame {
       : QuorvelConfigFrame(index, list_window, password) {
     if (!static_radio_config) static_radio_config = MakeScratchRows(kEmptyConfig);
     CopyTemplateRows(kEmptyConfig, radio_rows_, qualifiers_);
-    radio_page_ = new TypeNotebook(Notebook());
+    radio_page_ = new TypeNotebook(Notebook(), *this);
     Notebook()->SetRadioNotebook(radio_page_);
     // With the password the window was built with: a device that has one refuses the empty one.
     encryption_level_ = CardEncryptionLevel(Device());

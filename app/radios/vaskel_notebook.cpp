@@ -5,23 +5,24 @@
 #include <wx/sizer.h>
 
 #include "ap_density_box.h"
+#include "config_rows.h"
 #include "layout.h"
 #include "medium_reservation_field.h"
 #include "named_rate_box.h"
 #include "network_operation_group.h"
-#include "quorvel_notebook.h"
 #include "vaskel_rows.h"
 
-VaskelNotebook::VaskelNotebook(QuorvelNotebook* parent) : RadioTypeNotebook(parent) {
-  CreateHardwarePage();
+VaskelNotebook::VaskelNotebook(QuorvelNotebook* parent, const ConfigRows& window)
+    : RadioTypeNotebook(parent) {
+  CreateHardwarePage(window);
   CreateAdvancedPage();
 }
 
-void VaskelNotebook::CreateHardwarePage() {
+void VaskelNotebook::CreateHardwarePage(const ConfigRows& window) {
   wxSizer& column =
       StartBasicPage({.network_name_label = "Network name (SSID):", .top_stretch = kRowGap});
   AddElement<NetworkOperationGroup>(BasicPage(), column, "Network operation",
-                                    vaskel_network_operations, DeviceNotebook()->IsAnAp(),
+                                    vaskel_network_operations, window.IsAnAp(),
                                     vaskel_rows::kNetworkOperation, vaskel_rows::kChannel);
   AddStretch(column, 0, kRowStretch);
   FinishBasicPage();

@@ -8,15 +8,17 @@
 
 #include "radio_type_notebook.h"
 
+class ConfigRows;
+
 class VaskelNotebook : public RadioTypeNotebook {
  public:
   // The network-operation box offers "Ap" when the window's device is an access point.
-  explicit VaskelNotebook(QuorvelNotebook* parent);
+  VaskelNotebook(QuorvelNotebook* parent, const ConfigRows& window);
 
   // The rate (0 to 7) whose stored word is exactly `value`, -1 for none.
   static int FindTransmitString(std::string_view value);
 
  private:
-  void CreateHardwarePage();
+  void CreateHardwarePage(const ConfigRows& window);
   void CreateAdvancedPage();
 };

@@ -19,7 +19,8 @@ constexpr int kDsmuColumns = 2;
 
 }  // namespace
 
-ZephrinNotebook::ZephrinNotebook(QuorvelNotebook* parent) : RadioTypeNotebook(parent) {
+ZephrinNotebook::ZephrinNotebook(QuorvelNotebook* parent, const ConfigRows&)
+    : RadioTypeNotebook(parent) {
   CreateHardwarePage();
   CreateAdvancedPage();
 }

@@ -6,9 +6,12 @@
 
 #include "radio_type_notebook.h"
 
+class ConfigRows;
+
 class ZephrinNotebook : public RadioTypeNotebook {
  public:
-  explicit ZephrinNotebook(QuorvelNotebook* parent);
+  // Its pages build by no fact of the window's device.
+  ZephrinNotebook(QuorvelNotebook* parent, const ConfigRows& window);
 
  private:
   void CreateHardwarePage();

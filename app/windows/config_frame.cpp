@@ -1,6 +1,8 @@
 // Building the configuration window: its rows, the device's flags, menus, notebook and buttons.
 #include "config_frame.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -36,12 +38,11 @@ QuorvelConfigFrame::QuorvelConfigFrame(int index, UnitListWindow* list_window,
   SetUpRows();
   SetPassword(password);
 
-  if (NamesItsDevice()) {
-    const auto image = QUOR_GetQDImageComponent(index);
-    firmware_major_ = image[2];
-    firmware_minor_ = image[3];
-    StoreBytes(station_name_, QUOR_GetDeviceStationName(index));
+  if (const auto image = device_.Listed(QUOR_GetQDImageComponent)) {
+    firmware_major_ = (*image)[2];
+    firmware_minor_ = (*image)[3];
   }
+  if (const auto name = device_.Listed(QUOR_GetDeviceStationName)) StoreBytes(station_name_, *name);
   TakeDeviceFlags();
   SetTitle(StationName());
   Bind(wxEVT_CLOSE_WINDOW, &QuorvelConfigFrame::OnCloseWindow, this);
@@ -50,7 +51,7 @@ QuorvelConfigFrame::QuorvelConfigFrame(int index, UnitListWindow* list_window,
   Bind(wxEVT_MENU, &QuorvelConfigFrame::MenuBarProcessEvent, this);
   log_window_ = new LogViewer(*this);
   log_window_->Hide();
-  // The notebook's pages read the index, the firmware numbers, the flags and the log window.
+  // The notebook's pages read the firmware numbers, the flags, the MAC address and the log window.
   notebook_ = new QuorvelNotebook(this, *this);
   BuildButtonPanel();
   LayOut();
@@ -114,6 +115,14 @@ void QuorvelConfigFrame::FitToPages() {
   wxSize size = GetSize();
   size.IncTo(kWindowSize);
   SetSize(size);
+}
+
+std::optional<std::array<std::uint8_t, 6>> QuorvelConfigFrame::DeviceMacAddress() const {
+  const auto address = device_.Listed(QUOR_GetDeviceMACAddr);
+  if (!address) return std::nullopt;
+  std::array<std::uint8_t, 6> bytes;
+  std::ranges::copy(*address, bytes.begin());
+  return bytes;
 }
 
 wxString QuorvelConfigFrame::StationName() const { return BytesToText(station_name_.data()); }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <wx/weakref.h>
@@ -62,16 +63,13 @@ class QuorvelConfigFrame : public UnitWindow, public ConfigRows {
   int FirmwareMinor() const override { return firmware_minor_; }
   const char* RadioTypeName() const { return radio_type_name_.data(); }
   const char* Password() const { return device_.Password(); }
-  // The one way to the device for the window, its pages and its log window.
-  const DeviceHandle& Device() const { return device_; }
+  const DeviceHandle& Device() const override { return device_; }
   QuorvelNotebook* Notebook() const { return notebook_; }
   LogViewer& LogWindow() const { return *log_window_; }
   MessageLog& Log() override { return *log_window_; }
 
-  int GetIndex() const override { return device_.Index(); }
   void SetIndex(int index) override { device_.MoveTo(index); }
-  // Every request of the window, and of its pages and log window, goes out only while this holds.
-  bool NamesItsDevice() const override { return device_.NamesItsDevice(); }
+  std::optional<std::array<std::uint8_t, 6>> DeviceMacAddress() const override;
   bool ShowsLoadedFile() const override { return loading_file_; }
   wxString StationName() const override;
   bool DisplayEqualsUnitValues() override;

@@ -78,9 +78,9 @@ bool QuorvelConfigFrame::SaveConfig(const wxString& path) {
       {unit_rows, radio_rows, Rows(EncryptConfigArray(), EncryptConfigSize())});
   SetConfigFromDisplay(0);
   // In the order of their sections; a text that cannot be read leaves its section empty.
-  const std::string event_log = ReadDeviceLog(*this, QUOR_ReadEventLog).value_or("");
-  const std::string roaming_log = ReadDeviceLog(*this, QUOR_ReadRoamLog).value_or("");
-  const std::string forwarding_table = ReadDeviceLog(*this, QUOR_ReadForwardTable).value_or("");
+  const std::string event_log = ReadDeviceLog(device_, QUOR_ReadEventLog).value_or("");
+  const std::string roaming_log = ReadDeviceLog(device_, QUOR_ReadRoamLog).value_or("");
+  const std::string forwarding_table = ReadDeviceLog(device_, QUOR_ReadForwardTable).value_or("");
   // In UTF-8, as the desktop's text files hold text.
   const std::string utility_name = utilityName.utf8_string();
   const ConfigFileFacts facts = {

@@ -89,9 +89,11 @@ bool QuorvelConfigFrame::DisplayEqualsUnitValues() {
 
 void QuorvelConfigFrame::OnRevert(wxCommandEvent&) { ShowConfig(); }
 
-// The rescan may destroy this window (its device is still restarting); the toolkit deletes it
-// only after this handler has returned.
+// The rescan may find the device gone (it is still restarting): the window and its log window
+// then stay whole until the success line is written, and the window is destroyed as the handler
+// returns.
 void QuorvelConfigFrame::OnSetUnit(wxCommandEvent&) {
+  const RescanningHandler rescanning(*this);
   if (!notebook_->ConfigIsValid()) {
     log_window_->PrependText(validation_heading, true);
     return;

@@ -4,12 +4,10 @@
 #include <array>
 #include <cstring>
 
-#include "unit_window.h"
+#include "device_handle.h"
 
-// The device is named by the window's index at this moment, so that a rescan that moved it to
-// another row is followed.
-std::optional<std::string> ReadDeviceLog(const UnitWindow& window, DeviceLogRead read) {
+std::optional<std::string> ReadDeviceLog(const DeviceHandle& device, DeviceLogRead read) {
   std::array<char, QUOR_LOG_SIZE> buffer{};
-  if (!window.NamesItsDevice() || read(window.GetIndex(), buffer) != 0) return std::nullopt;
+  if (device.Send([&](int index) { return read(index, buffer); }) != 0) return std::nullopt;
   return std::string(buffer.data(), strnlen(buffer.data(), buffer.size()));
 }

@@ -8,11 +8,11 @@
 
 #include "device_commands.h"
 
-class UnitWindow;
+class DeviceHandle;
 
 using DeviceLogRead = std::uint8_t (*)(int index, quor_log_text text);
 
-// The bytes of the text that `read` gets from the window's device, at most 1407. None when the
-// device does not answer or refuses, and while the window's index names another device (a rescan
-// failed part-way), when nothing is sent.
-std::optional<std::string> ReadDeviceLog(const UnitWindow& window, DeviceLogRead read);
+// The bytes of the text that `read` gets from the device, at most 1407. None when the device does
+// not answer or refuses, and while the handle's index names another device (a rescan failed
+// part-way), when nothing is sent.
+std::optional<std::string> ReadDeviceLog(const DeviceHandle& device, DeviceLogRead read);

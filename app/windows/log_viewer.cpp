@@ -180,7 +180,7 @@ void LogViewer::SetTitleSuffix(const char* suffix) { SetTitle(window_.StationNam
 // While the owner's index names another device (a rescan failed part-way), the command fails as
 // for a device that does not answer.
 void LogViewer::ShowDeviceText(const DeviceText& text) {
-  const std::optional<std::string> bytes = ReadDeviceLog(window_, text.read);
+  const std::optional<std::string> bytes = ReadDeviceLog(window_.Device(), text.read);
   if (!bytes) {
     SetLog(text.failure, true);
     return;
@@ -194,7 +194,7 @@ void LogViewer::ReadAssociationLog() { ShowDeviceText(association_log_); }
 void LogViewer::ReadForwardTable() { ShowDeviceText(forward_table_); }
 
 void LogViewer::ClearEventLog() {
-  const bool cleared = window_.NamesItsDevice() && QUOR_ClearEventLog(window_.GetIndex()) == 0;
+  const bool cleared = window_.Device().Send(QUOR_ClearEventLog) == 0;
   SetLog(cleared ? "Event log cleared .\n" : "Clearing log failed. \n", true);
 }
 

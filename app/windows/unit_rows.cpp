@@ -39,6 +39,6 @@ std::vector<UnitRow> RematchUnitRows(std::vector<UnitRow>& old,
     }
   }
   for (UnitRow& row : old)
-    if (!row.seen && row.window) std::exchange(row.window, nullptr)->Destroy();
+    if (!row.seen && row.window) std::exchange(row.window, nullptr)->DestroyForLostDevice();
   return rows;
 }

@@ -20,6 +20,7 @@ struct UnitRow {
 
 // The rows for the devices now listed, with `serials` in device order. A window follows the first
 // new row whose serial number equals that of its old row and gets that row's index; the windows of
-// old rows that no device matched are destroyed. `old` keeps no window afterwards.
+// old rows that no device matched are destroyed (UnitWindow::DestroyForLostDevice). `old` keeps no
+// window afterwards.
 std::vector<UnitRow> RematchUnitRows(std::vector<UnitRow>& old,
                                      std::span<const std::string_view> serials);

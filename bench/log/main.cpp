@@ -39,9 +39,11 @@ class BenchOwner : public UnitWindow {
   BenchOwner() { Create(nullptr, wxID_ANY, "bench"); }
   void SetIndex(int) override {}
   bool DisplayEqualsUnitValues() override { return true; }
-  int GetIndex() const override { return 0; }
-  bool NamesItsDevice() const override { return true; }
+  const DeviceHandle& Device() const override { return device_; }
   wxString StationName() const override { return "Bench station"; }
+
+ private:
+  DeviceHandle device_{0};
 };
 
 wxTextCtrl& TextField(LogViewer& log) {

@@ -180,7 +180,7 @@ TEST_F(DemoAlbum, PhotographsEveryWindowOfTheDemoLan) {
     QuorvelConfigFrame* window = nullptr;
     for (wxWindow* candidate : wxTopLevelWindows)
       if (auto* frame = dynamic_cast<QuorvelConfigFrame*>(candidate);
-          frame && frame->GetIndex() == row)
+          frame && frame->Device().Index() == row)
         window = frame;
     ASSERT_NE(window, nullptr);
     window->Move(20, 20);

@@ -87,4 +87,22 @@ TEST_F(ListedDeviceTest, AHandleSendsOnlyWhileItsIndexNamesItsDeviceWithThePassw
       << "nothing reaches a device the index no longer names";
 }
 
+// What the list holds of the device (its MAC address, its station name) is read at the position
+// of the moment, and not at all once that position names another device.
+TEST_F(ListedDeviceTest, AHandleReadsTheListOnlyWhileItsIndexNamesItsDevice) {
+  List({"AAA", "BBB"});
+  const DeviceHandle device(1);
+  const auto serial = [](int index) { return std::string(QUOR_GetDeviceSerialNumber(index)); };
+  EXPECT_EQ(device.Listed(serial), "BBB");
+  EXPECT_EQ(device.Listed(QUOR_GetDeviceIPAddr)->back(), 2) << "the list's own getter";
+
+  List({"BBB"});
+  EXPECT_EQ(device.Listed(serial), std::nullopt) << "past the end of the list";
+  DeviceHandle moved = device;
+  moved.MoveTo(0);
+  EXPECT_EQ(moved.Listed(serial), "BBB");
+  List({"CCC", "AAA"});
+  EXPECT_EQ(moved.Listed(serial), std::nullopt) << "another device holds the index now";
+}
+
 }  // namespace

@@ -223,7 +223,7 @@ TEST_F(OpenWindowTest, ARescanWhileTheWindowOpensMovesItWithItsDevice) {
   ASSERT_EQ(QUOR_GetScannedCount(), 1);
   ASSERT_EQ(Windows().size(), 1u);
   QuorvelConfigFrame* window = Windows()[0];
-  EXPECT_EQ(window->GetIndex(), 0);
+  EXPECT_EQ(window->Device().Index(), 0);
   EXPECT_TRUE(window->IsShown());
   EXPECT_EQ(RowCounts(kReadConfigCommand), (std::vector<std::size_t>{20, 20, 1, 6, 8}));
   list_->ConfigureUnit(0);
@@ -277,7 +277,7 @@ TEST_F(OpenWindowTest, TheRadioTypeTextPicksTheWindowExactly) {
     ProcessPendingEvents();
     QuorvelConfigFrame* window = OpenedSince(before);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->GetIndex(), static_cast<int>(i));
+    EXPECT_EQ(window->Device().Index(), static_cast<int>(i));
     EXPECT_STREQ(window->RadioTypeName(), c.name);
     EXPECT_EQ(dynamic_cast<UnknownConfigFrame*>(window) != nullptr, !c.supported);
     EXPECT_TRUE(window->IsShown());

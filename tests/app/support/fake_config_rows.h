@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,9 @@ class FakeConfigRows : public ConfigRows, public MessageLog {
   bool HasSerial() const override { return serial_port; }
   int FirmwareMajor() const override { return firmware_major; }
   int FirmwareMinor() const override { return firmware_minor; }
-  int GetIndex() const override { return index; }
-  bool NamesItsDevice() const override { return names_its_device; }
+  std::optional<std::array<std::uint8_t, 6>> DeviceMacAddress() const override {
+    return mac_address;
+  }
   bool ShowsLoadedFile() const override { return shows_loaded_file; }
   MessageLog& Log() override { return *this; }
 
@@ -49,8 +52,8 @@ class FakeConfigRows : public ConfigRows, public MessageLog {
   bool serial_port = true;
   int firmware_major = 0;
   int firmware_minor = 0;
-  int index = 0;
-  bool names_its_device = true;
+  // None: no device list, as while a window's index names another device.
+  std::optional<std::array<std::uint8_t, 6>> mac_address;
   bool shows_loaded_file = false;
   std::vector<std::pair<std::string, bool>> logged;
 };

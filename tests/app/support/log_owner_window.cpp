@@ -1,8 +1,6 @@
 // The stand-in owner of a message log window.
 #include "log_owner_window.h"
 
-#include "listed_device.h"
-
 namespace guitest {
 
 void CountingLogViewer::Raise() {
@@ -16,12 +14,10 @@ bool CountingLogViewer::Show(bool show) {
 }
 
 LogOwnerWindow::LogOwnerWindow(int index, const wxString& station_name)
-    : index_(index), station_name_(station_name) {
+    : device_(index), station_name_(station_name) {
   Create(nullptr, wxID_ANY, station_name);
   log_ = new CountingLogViewer(*this);
 }
-
-bool LogOwnerWindow::NamesItsDevice() const { return ListedDevice(index_).IsListed(); }
 
 LogOwnerWindow::~LogOwnerWindow() {
   if (log_) log_->Destroy();

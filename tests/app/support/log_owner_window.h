@@ -30,15 +30,14 @@ class LogOwnerWindow : public UnitWindow {
 
   CountingLogViewer& Log() const { return *log_; }
 
-  void SetIndex(int index) override { index_ = index; }
+  // The device listed at `index` now, whatever device the window had before.
+  void SetIndex(int index) override { device_ = DeviceHandle(index); }
   bool DisplayEqualsUnitValues() override { return true; }
-  int GetIndex() const override { return index_; }
-  // As the device list names a device at the index now, whatever its serial number.
-  bool NamesItsDevice() const override;
+  const DeviceHandle& Device() const override { return device_; }
   wxString StationName() const override { return station_name_; }
 
  private:
-  int index_;
+  DeviceHandle device_;
   wxString station_name_;
   // Between tests every top-level window is destroyed, this one's log window perhaps first.
   wxWeakRef<CountingLogViewer> log_;

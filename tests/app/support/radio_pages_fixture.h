@@ -54,8 +54,8 @@ class RadioPagesTest : public testing::Test {
   explicit RadioPagesTest(std::span<const char* const> factory_rows)
       : window_(static_cast<int>(factory_rows.size())) {
     AssignUnitRowIndexes();
-    // No device list in these tests: the MAC-address field keeps what it shows.
-    window_.names_its_device = false;
+    // No device list in these tests: the window gives no MAC address, the field keeps what it
+    // shows.
     for (std::size_t row = 0; row < factory_rows.size(); ++row) Set(row, factory_rows[row]);
   }
 
@@ -64,7 +64,7 @@ class RadioPagesTest : public testing::Test {
     window_.access_point = access_point;
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Radio pages");
     device_notebook_ = new QuorvelNotebook(frame, window_);
-    radio_ = new Notebook(device_notebook_);
+    radio_ = new Notebook(device_notebook_, window_);
     device_notebook_->SetRadioNotebook(radio_);
   }
 

@@ -9,10 +9,14 @@ StandInUnitWindow::StandInUnitWindow(bool display_up_to_date) : up_to_date_(disp
 
 StandInUnitWindow::~StandInUnitWindow() { log_->destroyed = true; }
 
-void StandInUnitWindow::SetIndex(int index) { log_->indexes.push_back(index); }
+void StandInUnitWindow::SetIndex(int index) {
+  log_->indexes.push_back(index);
+  device_.MoveTo(index);
+}
 
-int StandInUnitWindow::GetIndex() const {
-  return log_->indexes.empty() ? 0 : log_->indexes.back();
+void StandInUnitWindow::RunAsRescanningHandler(const std::function<void()>& body) {
+  const RescanningHandler rescanning(*this);
+  body();
 }
 
 bool StandInUnitWindow::DisplayEqualsUnitValues() {

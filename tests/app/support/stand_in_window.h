@@ -2,6 +2,7 @@
 // window asks of it, into a log that outlives the window.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,11 +26,13 @@ class StandInUnitWindow : public UnitWindow {
   // Valid after the window is gone.
   std::shared_ptr<const StandInLog> Log() const { return log_; }
   void SetDisplayUpToDate(bool up_to_date) { up_to_date_ = up_to_date; }
+  // Runs `body` as a handler of the window that asks for a rescan runs.
+  void RunAsRescanningHandler(const std::function<void()>& body);
 
   void SetIndex(int index) override;
   bool DisplayEqualsUnitValues() override;
-  int GetIndex() const override;  // the last index given, 0 before any
-  bool NamesItsDevice() const override { return true; }
+  // At the last index given, 0 before any.
+  const DeviceHandle& Device() const override { return device_; }
   wxString StationName() const override { return "stand-in"; }
   void Raise() override;
   bool Show(bool show = true) override;
@@ -37,6 +40,7 @@ class StandInUnitWindow : public UnitWindow {
  private:
   std::shared_ptr<StandInLog> log_ = std::make_shared<StandInLog>();
   bool up_to_date_;
+  DeviceHandle device_{0};
 };
 
 }  // namespace guitest

@@ -29,7 +29,7 @@ TEST_F(ConfigWindowTest, IsBuiltHiddenWithTitleSizeAndNoResizableBorder) {
   EXPECT_TRUE(window->HasFlag(wxMINIMIZE_BOX));
   EXPECT_TRUE(window->HasFlag(wxCLIP_CHILDREN));
   EXPECT_STREQ(window->Password(), "");
-  EXPECT_EQ(window->GetIndex(), 0);
+  EXPECT_EQ(window->Device().Index(), 0);
   EXPECT_FALSE(window->CanEncapsulate());
   EXPECT_FALSE(window->CanLimitBPS());
   EXPECT_EQ(window->EncryptConfigArray(), nullptr);
@@ -94,12 +94,12 @@ TEST_F(ConfigWindowTest, NotebookHoldsTheLogoNetworkAndSerialPagesWithTabsOnTheL
   EXPECT_EQ(notebook->GetPageText(1), "Network");
   EXPECT_EQ(notebook->GetPageText(2), "Serial");
   EXPECT_EQ(notebook->GetSelection(), 0);
-  EXPECT_EQ(notebook->GetIndex(), 0);
+  EXPECT_EQ(window->Device().Index(), 0);
   NetworkNotebook* network = notebook->NetworkPage();
   ASSERT_EQ(network->GetPageCount(), 1u);
   EXPECT_EQ(network->GetPageText(0), "Basic");
   window->SetIndex(3);
-  EXPECT_EQ(notebook->GetIndex(), 3);
+  EXPECT_EQ(window->Device().Index(), 3);
 }
 
 TEST_F(ConfigWindowTest, FlagsComeFromTheProductComponentOfSelector84) {

@@ -1,5 +1,6 @@
 // "Update and Reset Unit": validation first, then the rows written in requests of 20, 20 and 1,
 // the restart and the rescan, each outcome reported in the message log.
+#include <wx/app.h>
 #include <wx/textctrl.h>
 
 #include "unit_row_indexes.h"
@@ -14,6 +15,15 @@ namespace {
 using nlohmann::json;
 
 constexpr char kUpdate[] = "Update and Reset Unit";
+
+// How many devices answered each poll that reached the peer after the first `skipped`.
+std::vector<int> PollAnswersAfter(const testsupport::PeerProcess& peer, std::size_t skipped) {
+  std::vector<int> answering;
+  const std::vector<json> polls = peer.Received("poll");
+  for (std::size_t i = skipped; i < polls.size(); ++i)
+    answering.push_back(polls[i].value("answering", -1));
+  return answering;
+}
 
 void TypeAddresses(QuorvelConfigFrame& window, const char* ip, const char* netmask,
                    const char* gateway) {
@@ -99,12 +109,39 @@ TEST_F(ConfigWindowTest, ADeviceStillRestartingDuringTheRescanLosesItsWindowAfte
   ASSERT_TRUE(window);
   window->ShowConfig();
   wxWeakRef<LogViewer> log = &window->LogWindow();
+  const std::size_t polls_before = peer_->Received("poll").size();
   Click(window, kUpdate);
+  EXPECT_EQ(PollAnswersAfter(*peer_, polls_before), (std::vector<int>{0, 0, 0}));
   ASSERT_TRUE(log);
+  ASSERT_TRUE(window);
   EXPECT_EQ(log->MessageLog(), "Upload and reset successful\n");
+  EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(window.get()))
+      << "asked for once the handler has returned";
   ProcessPendingEvents();
   EXPECT_FALSE(window);
   EXPECT_FALSE(log);
+}
+
+// A device still down when the rescan polls first, but up again for its later polls, keeps its
+// window: the success line is in the window's own log, and the list still holds the window.
+TEST_F(ConfigWindowTest, ADeviceThatAnswersTheRescanOnlyAfterItsRestartKeepsItsWindow) {
+  // Down past the first poll, which follows the restart's reply at once, and up before the second,
+  // which waits for half a second of silence after it.
+  ListDevices({Device("10.0.0.5", "Front desk", {{"restart_down_ms", 400}})});
+  wxWeakRef<QuorvelConfigFrame> window = ConfigureThroughList(0);
+  ASSERT_TRUE(window);
+  window->ShowConfig();
+  const std::size_t polls_before = peer_->Received("poll").size();
+  Click(window, kUpdate);
+  ProcessPendingEvents();
+  EXPECT_EQ(PollAnswersAfter(*peer_, polls_before), (std::vector<int>{0, 1, 1}));
+  ASSERT_TRUE(window) << "destroyed although its device answered the rescan";
+  EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(window.get()));
+  EXPECT_EQ(Log(*window), "Upload and reset successful\n");
+  EXPECT_TRUE(window->LogWindow().IsShown());
+  EXPECT_EQ(window->Device().Index(), 0);
+  EXPECT_FALSE(ConfigureThroughList(0)) << "the row holds the window still: nothing is opened";
+  EXPECT_TRUE(window);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(ConfigWindowTest, LogCommandsAfterAFailedRescanNeverReachTheDeviceNowAtTh
             1);
   ASSERT_GE(QUOR_GetScannedCount(), 1);
   ASSERT_EQ(QUOR_GetDeviceRMPAddr(0), kFirstAddress) << "index 0 names another device now";
-  ASSERT_EQ(window->GetIndex(), 0);
+  ASSERT_EQ(window->Device().Index(), 0);
 
   Menu(*window, 4);  // the log window, shown
   for (const int command : {kReadEventLogMenu, kClearEventLogMenu}) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <wx/app.h>
+
 #include "gui_harness.h"
 #include "stand_in_window.h"
 #include "unit_rows.h"
@@ -75,6 +77,23 @@ TEST(RematchUnitRows, NoDevicesDestroysEveryWindow) {
   const auto log = window->Log();
   std::vector<UnitRow> old = Rows({{"SN-A", window}, {"SN-B", nullptr}});
   EXPECT_TRUE(RematchUnitRows(old, {}).empty());
+  ProcessPendingEvents();
+  EXPECT_TRUE(log->destroyed);
+}
+
+// "Update and Reset Unit" rescans from a handler of the window itself: a device still restarting
+// is not found, and its window must stay whole until that handler has returned.
+TEST(RematchUnitRows, AWindowWhoseOwnHandlerRescansIsDestroyedOnlyOnceTheHandlerReturns) {
+  auto* window = new StandInUnitWindow;
+  const auto log = window->Log();
+  std::vector<UnitRow> old = Rows({{"SN-A", window}});
+  window->RunAsRescanningHandler([&] {
+    EXPECT_TRUE(RematchUnitRows(old, {}).empty());
+    ProcessPendingEvents();
+    EXPECT_FALSE(log->destroyed) << "destroyed under its own handler";
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(window));
+  });
+  EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(window));
   ProcessPendingEvents();
   EXPECT_TRUE(log->destroyed);
 }
