@@ -1,6 +1,6 @@
 // Component records: the value-name table and its two look-ups, comparison, byte order, printing
 // and reading and writing one record.
-#include "component.h"
+#include "records/component.h"
 
 #include <unistd.h>
 
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "byte_order.h"
+#include "records/byte_order.h"
 
 #define COMP_VALUE_ROW(name, value) {value, #name},
 const comp_value_name comp_value_names[] = {COMP_VALUE_NAMES(COMP_VALUE_ROW){0, nullptr}};

@@ -1,13 +1,13 @@
 // Field reads on a release file descriptor, through a buffer and bounded by the bytes left in
 // the file.
-#include "field_reader.h"
+#include "records/field_reader.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 
-#include "file_io.h"
+#include "records/file_io.h"
 
 namespace {
 

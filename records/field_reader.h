@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "byte_order.h"
-#include "component.h"
+#include "records/byte_order.h"
+#include "records/component.h"
 
 class FieldReader {
  public:

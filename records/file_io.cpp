@@ -1,5 +1,5 @@
 // Owned file descriptors and whole reads and writes on them.
-#include "file_io.h"
+#include "records/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

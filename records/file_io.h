@@ -8,7 +8,7 @@
 #include <optional>
 #include <utility>
 
-#include "byte_order.h"
+#include "records/byte_order.h"
 
 namespace fileio {
 

@@ -1,5 +1,5 @@
 // Release-tree gates: file layout, printing and the gate test.
-#include "gate.h"
+#include "records/gate.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "file_io.h"
+#include "records/file_io.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "component.h"
-#include "field_reader.h"
-#include "rmu_status.h"
+#include "records/component.h"
+#include "records/field_reader.h"
+#include "records/rmu_status.h"
 
 inline constexpr std::uint16_t L_GATE = 0x200;  // kind, sub-kind and a list of third-field values
 inline constexpr std::uint16_t S_GATE = 0x201;  // kind, option and an inclusive version range

@@ -1,13 +1,13 @@
 // Flash records: checksum, wire form and the record writer.
-#include "mrec.h"
+#include "records/mrec.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
-#include "byte_order.h"
-#include "file_io.h"
-#include "word_sum.h"
+#include "records/byte_order.h"
+#include "records/file_io.h"
+#include "records/word_sum.h"
 
 std::uint32_t mrec_sum(const mrec& rec) { return rec.address + rec.length + be_word_sum(rec.data); }
 

@@ -1,9 +1,9 @@
 // Read-ahead of flash-record streams.
-#include "read_ahead.h"
+#include "records/read_ahead.h"
 
 #include <algorithm>
 
-#include "file_io.h"
+#include "records/file_io.h"
 
 bytes::In RecordReadAhead::Fetch(int fd, std::uint64_t at, std::uint64_t stream_left) {
   if (at >= block_at_ && at - block_at_ + MREC_SIZE <= block_.size())

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "byte_order.h"
-#include "mrec.h"
+#include "records/byte_order.h"
+#include "records/mrec.h"
 
 class RecordReadAhead {
  public:

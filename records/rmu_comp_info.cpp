@@ -1,12 +1,12 @@
 // Component-info entries: file layout and printing.
-#include "rmu_comp_info.h"
+#include "records/rmu_comp_info.h"
 
 #include <array>
 #include <cstdio>
 
-#include "field_reader.h"
-#include "file_io.h"
-#include "rmu_status.h"
+#include "records/field_reader.h"
+#include "records/file_io.h"
+#include "records/rmu_status.h"
 
 namespace {
 

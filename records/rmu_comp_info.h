@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "component.h"
+#include "records/component.h"
 
 // Entry word, a zero word, the component, the stream's offset and its length.
 inline constexpr std::size_t RMU_COMP_INFO_SIZE = 28;

@@ -1,5 +1,5 @@
 // The release-file reader: opening and verifying, listing, seeking and reading flash records.
-#include "rmu_file.h"
+#include "records/rmu_file.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,7 @@
 #include <array>
 #include <cstring>
 
-#include "word_sum.h"
+#include "records/word_sum.h"
 
 namespace {
 

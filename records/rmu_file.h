@@ -12,14 +12,14 @@
 #include <span>
 #include <vector>
 
-#include "component.h"
-#include "file_io.h"
-#include "gate.h"
-#include "mrec.h"
-#include "read_ahead.h"
-#include "rmu_comp_info.h"
-#include "rmu_status.h"
-#include "rmu_tree.h"
+#include "records/component.h"
+#include "records/file_io.h"
+#include "records/gate.h"
+#include "records/mrec.h"
+#include "records/read_ahead.h"
+#include "records/rmu_comp_info.h"
+#include "records/rmu_status.h"
+#include "records/rmu_tree.h"
 
 inline constexpr char RMU_MAGIC_TEXT[] = "KVQZrmufKvQzRMU2";
 // Older releases and the QD image files start with this one; this reader does not read them.

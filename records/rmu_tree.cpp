@@ -1,12 +1,12 @@
 // The release tree: file layout, printing and the collection walk.
-#include "rmu_tree.h"
+#include "records/rmu_tree.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
 
-#include "file_io.h"
+#include "records/file_io.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "component.h"
-#include "gate.h"
+#include "records/component.h"
+#include "records/gate.h"
 
 // Levels of a tree, the root counting as one. A device reports four components and each level's
 // gate tests them once, so real releases nest a handful of levels (hardware, product, software);

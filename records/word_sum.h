@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "byte_order.h"
+#include "records/byte_order.h"
 
 // Sums the whole words of b; a tail of one to three bytes is not summed. The loop runs over
 // size / 4 whole words, so every byte it reads lies inside b. Written over a pointer, the

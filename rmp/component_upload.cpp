@@ -1,10 +1,10 @@
 // The three component-upload commands. The announcement waits up to 7 s per try: the device may
 // be preparing its flash before it answers.
-#include "component_upload.h"
+#include "rmp/component_upload.h"
 
 #include <array>
 
-#include "exchange.h"
+#include "rmp/exchange.h"
 
 namespace {
 

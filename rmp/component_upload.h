@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "component.h"
-#include "mrec.h"
+#include "records/component.h"
+#include "records/mrec.h"
 
 std::uint8_t QUOR_StartComponentUpload(int index, const char* password, const component& record);
 // `record` is the 1036-byte flash record in network byte order, sent unchanged.

@@ -1,6 +1,6 @@
 // A read names an interface change with two NUL bytes and a section change with one; a write uses
 // four and three, since each of its rows also carries a qualifier and a value.
-#include "config_codec.h"
+#include "rmp/config_codec.h"
 
 #include <algorithm>
 #include <cstring>

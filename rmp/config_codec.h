@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "exchange.h"
-#include "quor_config.h"
+#include "rmp/exchange.h"
+#include "rmp/quor_config.h"
 
 // Password and NUL, then per row the interface and section where they change, and the key.
 void quor_build_read_request(quor_request& request, const char* password,

@@ -1,5 +1,5 @@
 // One recvmmsg call fills the batch; the datagrams then leave it in the order they came.
-#include "datagram_batch.h"
+#include "rmp/datagram_batch.h"
 
 #include <algorithm>
 

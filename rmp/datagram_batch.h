@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <span>
 
-#include "rmp_packet.h"
+#include "rmp/rmp_packet.h"
 
 class datagram_batch {
  public:

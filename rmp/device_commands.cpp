@@ -1,12 +1,12 @@
 // The command table and the thirteen commands built on the common exchange.
-#include "device_commands.h"
+#include "rmp/device_commands.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "config_codec.h"
-#include "reply_copies.h"
+#include "rmp/config_codec.h"
+#include "rmp/reply_copies.h"
 
 namespace {
 

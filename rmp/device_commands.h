@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <span>
 
-#include "component.h"
-#include "exchange.h"
-#include "quor_config.h"
+#include "records/component.h"
+#include "rmp/exchange.h"
+#include "rmp/quor_config.h"
 
 inline constexpr std::size_t QUOR_LOG_SIZE = 1408;  // log texts: at most 1407 characters
 

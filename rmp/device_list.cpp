@@ -4,7 +4,7 @@
 // devices once and merges them into the rest, instead of finding each one's place and copying
 // the whole array again after every reply: on a LAN of 100,000 devices that was quadratic, and
 // the reader fell so far behind the replies that the receive queue overflowed.
-#include "device_list.h"
+#include "rmp/device_list.h"
 
 #include <algorithm>
 #include <cstring>

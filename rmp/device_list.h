@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "quor_device.h"
+#include "rmp/quor_device.h"
 
 // 0 when `a` sorts before `b`, 1 when it does not, 2 when either is missing.
 std::uint8_t device_cmp(const quor_device* a, const quor_device* b);

@@ -1,5 +1,5 @@
 // Discovery: broadcast the poll and collect replies until half a second passes without any.
-#include "discovery.h"
+#include "rmp/discovery.h"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,9 @@
 #include <memory>
 #include <new>
 
-#include "device_list.h"
-#include "poll_reply.h"
-#include "rmpadmin.h"
+#include "rmp/device_list.h"
+#include "rmp/poll_reply.h"
+#include "rmp/rmpadmin.h"
 
 namespace {
 

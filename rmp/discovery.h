@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "quor_device.h"
+#include "rmp/quor_device.h"
 
 inline constexpr std::uint8_t QUOR_OK = 0;
 inline constexpr std::uint8_t QUOR_NO_OWN_ADDRESS = 128;

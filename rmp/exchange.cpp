@@ -1,11 +1,11 @@
 // The common exchange of the device commands.
-#include "exchange.h"
+#include "rmp/exchange.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "discovery.h"
-#include "rmpadmin.h"
+#include "rmp/discovery.h"
+#include "rmp/rmpadmin.h"
 
 std::uint8_t quor_reply_status(reply_rule rule, int n, std::span<const std::uint8_t> reply) {
   if (n < 0) return QUOR_EXCHANGE_FAILED;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "byte_order.h"
+#include "records/byte_order.h"
 
 inline constexpr std::size_t QUOR_REQUEST_SIZE = 1408;
 // Returned, without sending anything, for a request that does not fit the request buffer.

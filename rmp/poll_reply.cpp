@@ -1,11 +1,11 @@
 // A poll reply is read at fixed places whatever its type, extension length, magic or destination:
 // the data length at bytes 44-45 and the data from byte 52, in a 90- or a 108-byte form.
-#include "poll_reply.h"
+#include "rmp/poll_reply.h"
 
 #include <algorithm>
 
-#include "byte_order.h"
-#include "rmp_packet.h"
+#include "records/byte_order.h"
+#include "rmp/rmp_packet.h"
 
 const component extcomm_pr_component = {PR_COMP, 0, PR_COMP_STATION_ADAP, PR_VEND_TORWEND,
                                         PR_OPTN_NONE, 0, 0};

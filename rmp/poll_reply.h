@@ -5,8 +5,8 @@
 #include <optional>
 #include <span>
 
-#include "component.h"
-#include "quor_device.h"
+#include "records/component.h"
+#include "rmp/quor_device.h"
 
 // This build's own product; its vendor filters the scan.
 extern const component extcomm_pr_component;

@@ -2,10 +2,10 @@
 // checksums. The running total belongs to that sequence, not to the file.
 #include <array>
 
-#include "byte_order.h"
-#include "exchange.h"
-#include "qd_image.h"
-#include "qd_image_reader.h"
+#include "records/byte_order.h"
+#include "rmp/exchange.h"
+#include "rmp/qd_image.h"
+#include "rmp/qd_image_reader.h"
 
 namespace {
 

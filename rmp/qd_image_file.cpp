@@ -9,12 +9,12 @@
 #include <array>
 #include <cmath>
 
-#include "byte_order.h"
-#include "file_io.h"
-#include "qd_image.h"
-#include "qd_image_reader.h"
-#include "qd_read_buffer.h"
-#include "word_sum.h"
+#include "records/byte_order.h"
+#include "records/file_io.h"
+#include "records/word_sum.h"
+#include "rmp/qd_image.h"
+#include "rmp/qd_image_reader.h"
+#include "rmp/qd_read_buffer.h"
 
 namespace {
 

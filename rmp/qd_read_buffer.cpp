@@ -1,9 +1,9 @@
 // The QD image file's read window.
-#include "qd_read_buffer.h"
+#include "rmp/qd_read_buffer.h"
 
 #include <algorithm>
 
-#include "file_io.h"
+#include "records/file_io.h"
 
 bytes::In QdReadBuffer::Window(int fd, std::uint64_t at, std::size_t wanted) {
   wanted = std::min(wanted, WINDOW_SIZE);

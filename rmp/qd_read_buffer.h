@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "byte_order.h"
+#include "records/byte_order.h"
 
 class QdReadBuffer {
  public:

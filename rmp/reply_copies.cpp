@@ -1,5 +1,5 @@
 // Bounded copies out of replies.
-#include "reply_copies.h"
+#include "rmp/reply_copies.h"
 
 #include <algorithm>
 

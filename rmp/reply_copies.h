@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "component.h"
+#include "records/component.h"
 
 // The first bytes of the reply as text, as many as fit before the terminator.
 void quor_copy_reply_text(std::span<const std::uint8_t> received, std::span<char> text);

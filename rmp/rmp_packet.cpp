@@ -1,10 +1,10 @@
 // RMP packet layout and reply recognition.
-#include "rmp_packet.h"
+#include "rmp/rmp_packet.h"
 
 #include <algorithm>
 #include <array>
 
-#include "byte_order.h"
+#include "records/byte_order.h"
 
 namespace {
 

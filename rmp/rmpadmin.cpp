@@ -1,6 +1,6 @@
 // The transport's module state and its operations. Every call blocks for its waits; there is
 // one socket per process and no locking, as everything runs on the GUI thread.
-#include "rmpadmin.h"
+#include "rmp/rmpadmin.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -17,8 +17,8 @@
 #include <optional>
 #include <utility>
 
-#include "datagram_batch.h"
-#include "socket_wait.h"
+#include "rmp/datagram_batch.h"
+#include "rmp/socket_wait.h"
 
 namespace {
 

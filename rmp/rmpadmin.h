@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "rmp_packet.h"
+#include "rmp/rmp_packet.h"
 
 // 0; -2 when the socket cannot be created, set to broadcast or bound; -1 when the utility's own
 // RMP address cannot be found. No socket stays open on failure.

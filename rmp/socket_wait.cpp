@@ -1,5 +1,5 @@
 // The system's own wait for a readable socket.
-#include "socket_wait.h"
+#include "rmp/socket_wait.h"
 
 #include <poll.h>
 

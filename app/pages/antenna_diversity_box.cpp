@@ -1,11 +1,11 @@
 // The antenna-diversity box.
-#include "antenna_diversity_box.h"
+#include "pages/antenna_diversity_box.h"
 
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
 
-#include "antenna_diversity.h"
-#include "layout.h"
+#include "model/vocabulary/antenna_diversity.h"
+#include "pages/layout.h"
 
 AntennaDiversityBox::AntennaDiversityBox(wxWindow* page, wxSizer& column, std::size_t row)
     : RowControl(new wxCheckBox(page, wxID_ANY, "Antenna diversity"), row) {

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "radio_element.h"
+#include "pages/radio_element.h"
 
 class wxCheckBox;
 class wxSizer;

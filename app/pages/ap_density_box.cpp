@@ -1,11 +1,11 @@
 // The AP density box.
-#include "ap_density_box.h"
+#include "pages/ap_density_box.h"
 
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 
-#include "layout.h"
-#include "vaskel_rows.h"
+#include "model/radio_types/vaskel_rows.h"
+#include "pages/layout.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Loading the big logo, and drawing the built-in one pixel by pixel from a few shapes.
-#include "big_logo.h"
+#include "pages/big_logo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include <wx/image.h>
 
-#include "picture_file.h"
+#include "pages/picture_file.h"
 
 namespace {
 

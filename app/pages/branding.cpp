@@ -1,5 +1,5 @@
 // The branding defaults; they are in place before the program entry runs.
-#include "branding.h"
+#include "pages/branding.h"
 
 wxString unitListTitle = "  Client Bridge List";
 wxString companyName = "Stelvan Corporation";

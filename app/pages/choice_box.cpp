@@ -1,9 +1,9 @@
 // The radio box of one row's words.
-#include "choice_box.h"
+#include "pages/choice_box.h"
 
 #include <wx/radiobox.h>
 
-#include "layout.h"
+#include "pages/layout.h"
 
 ChoiceBox::ChoiceBox(wxWindow* page, const wxString& title, const ChoiceWords& words, int columns,
                      std::size_t row)

@@ -6,8 +6,8 @@
 
 #include <wx/string.h>
 
-#include "choice_words.h"
-#include "radio_element.h"
+#include "model/vocabulary/choice_words.h"
+#include "pages/radio_element.h"
 
 class wxRadioBox;
 class wxWindow;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "quor_config.h"
+#include "rmp/quor_config.h"
 
 class MessageLog;
 

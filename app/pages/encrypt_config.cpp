@@ -1,5 +1,5 @@
 // The encryption rows and their template.
-#include "encrypt_config.h"
+#include "pages/encrypt_config.h"
 
 namespace {
 

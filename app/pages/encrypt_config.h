@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "quor_config.h"
-#include "row_tables.h"
+#include "model/rows/row_tables.h"
+#include "rmp/quor_config.h"
 
 inline constexpr int kEncryptConfigSize = 6;
 

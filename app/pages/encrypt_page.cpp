@@ -1,5 +1,5 @@
 // The encryption page: its layout, the masked key fields and the checks of the keys.
-#include "encrypt_page.h"
+#include "pages/encrypt_page.h"
 
 #include <wx/checkbox.h>
 #include <wx/radiobox.h>
@@ -7,13 +7,13 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "config_rows.h"
-#include "encryption_keys.h"
-#include "key_fields.h"
-#include "layout.h"
-#include "radio_notebook.h"
-#include "row_fields.h"
-#include "row_text.h"
+#include "model/encryption/encryption_keys.h"
+#include "model/rows/row_text.h"
+#include "pages/config_rows.h"
+#include "pages/key_fields.h"
+#include "pages/layout.h"
+#include "pages/radio_notebook.h"
+#include "pages/row_fields.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <wx/panel.h>
 
-#include "config_page.h"
+#include "pages/config_page.h"
 
 class RadioNotebook;
 class wxCheckBox;

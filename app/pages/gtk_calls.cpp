@@ -1,5 +1,5 @@
 // The calls into GTK: the notebooks' tab strip and its room, the input grab.
-#include "gtk_calls.h"
+#include "pages/gtk_calls.h"
 
 #include <gtk/gtk.h>
 #include <wx/notebook.h>

@@ -1,5 +1,5 @@
 // The asterisks of a masked key field.
-#include "key_fields.h"
+#include "pages/key_fields.h"
 
 #include <cstddef>
 

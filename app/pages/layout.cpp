@@ -1,5 +1,5 @@
 // The layout pieces.
-#include "layout.h"
+#include "pages/layout.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-#include "row_text.h"
+#include "model/rows/row_text.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 // The notebooks' tab strip and the room of their tabs, which a notebook's least size takes, are
 // asked of GTK itself; every notebook's layout uses them with the helpers below.
-#include "gtk_calls.h"
+#include "pages/gtk_calls.h"
 
 class wxButton;
 class wxComboBox;

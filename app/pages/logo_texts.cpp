@@ -1,8 +1,8 @@
 // The logo page's version texts.
-#include "logo_texts.h"
+#include "pages/logo_texts.h"
 
-#include "branding.h"
-#include "utility_version.h"
+#include "model/files/utility_version.h"
+#include "pages/branding.h"
 
 wxString FirmwareVersionText(int major, int minor) {
   return wxString::Format(minor > 9 ? "%d.%d" : "%d.0%d", major, minor);

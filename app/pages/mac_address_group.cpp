@@ -1,6 +1,6 @@
 // The MAC-address group: the shown state of each mode, the device's own address, and the check
 // of a manual address.
-#include "mac_address_group.h"
+#include "pages/mac_address_group.h"
 
 #include <array>
 #include <cstdio>
@@ -11,13 +11,13 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "field_checks.h"
-#include "mac_modes.h"
-#include "config_rows.h"
-#include "layout.h"
-#include "radio_rows.h"
-#include "row_fields.h"
-#include "row_text.h"
+#include "model/checks/field_checks.h"
+#include "model/radio_types/radio_rows.h"
+#include "model/rows/row_text.h"
+#include "model/vocabulary/mac_modes.h"
+#include "pages/config_rows.h"
+#include "pages/layout.h"
+#include "pages/row_fields.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <wx/string.h>
 
-#include "layout.h"
-#include "radio_element.h"
+#include "pages/layout.h"
+#include "pages/radio_element.h"
 
 class wxCommandEvent;
 class wxSizer;

@@ -1,11 +1,11 @@
 // The medium-reservation field.
-#include "medium_reservation_field.h"
+#include "pages/medium_reservation_field.h"
 
 #include <wx/textctrl.h>
 
-#include "layout.h"
-#include "radio_number_entry.h"
-#include "row_fields.h"
+#include "pages/layout.h"
+#include "pages/radio_number_entry.h"
+#include "pages/row_fields.h"
 
 MediumReservationField::MediumReservationField(wxWindow* page, wxSizer& column, std::size_t row)
     : RowControl(AddShortFieldRow(page, column, "Medium reservation : ", "none"), row) {}

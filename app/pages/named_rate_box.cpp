@@ -1,13 +1,13 @@
 // The box of the named transmit rates.
-#include "named_rate_box.h"
+#include "pages/named_rate_box.h"
 
 #include <wx/combobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "layout.h"
-#include "row_text.h"
-#include "vaskel_rows.h"
+#include "model/radio_types/vaskel_rows.h"
+#include "model/rows/row_text.h"
+#include "pages/layout.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The network-name field and its "ANY" box.
-#include "network_name_field.h"
+#include "pages/network_name_field.h"
 
 #include <optional>
 
@@ -7,10 +7,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "layout.h"
-#include "radio_rows.h"
-#include "row_fields.h"
-#include "row_text.h"
+#include "model/radio_types/radio_rows.h"
+#include "model/rows/row_text.h"
+#include "pages/layout.h"
+#include "pages/row_fields.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <wx/string.h>
 
-#include "radio_element.h"
+#include "pages/radio_element.h"
 
 class wxCheckBox;
 class wxCommandEvent;

@@ -1,17 +1,17 @@
 // The network page: its rows of label and address field, and their show, store and check.
-#include "network_notebook.h"
+#include "pages/network_notebook.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "config_rows.h"
-#include "field_checks.h"
-#include "layout.h"
-#include "quorvel_notebook.h"
-#include "row_fields.h"
-#include "unit_row_indexes.h"
+#include "model/checks/field_checks.h"
+#include "model/rows/unit_row_indexes.h"
+#include "pages/config_rows.h"
+#include "pages/layout.h"
+#include "pages/quorvel_notebook.h"
+#include "pages/row_fields.h"
 
 // One address of the Basic page: its label, its unit row, the header of its error message and
 // whether the text "none" stands for no address at all.

@@ -1,13 +1,13 @@
 // The network-operation box and the channel row.
-#include "network_operation_group.h"
+#include "pages/network_operation_group.h"
 
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "radio_number_entry.h"
-#include "row_text.h"
+#include "model/rows/row_text.h"
+#include "pages/radio_number_entry.h"
 
 NetworkOperationGroup::NetworkOperationGroup(wxWindow* page, wxSizer& column, const wxString& title,
                                              const NetworkOperations& operations, bool access_point,

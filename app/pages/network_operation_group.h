@@ -5,9 +5,9 @@
 
 #include <cstddef>
 
-#include "layout.h"
-#include "network_operations.h"
-#include "radio_element.h"
+#include "model/vocabulary/network_operations.h"
+#include "pages/layout.h"
+#include "pages/radio_element.h"
 
 class wxCommandEvent;
 class wxSizer;

@@ -1,5 +1,5 @@
 // Hiding and showing notebook pages by taking them out and putting them back.
-#include "notebook_pages.h"
+#include "pages/notebook_pages.h"
 
 #include <wx/notebook.h>
 

@@ -1,5 +1,5 @@
 // Checking and loading picture files.
-#include "picture_file.h"
+#include "pages/picture_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

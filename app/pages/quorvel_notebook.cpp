@@ -1,16 +1,16 @@
 // The device notebook: its pages and the fan-out of the page operations.
-#include "quorvel_notebook.h"
+#include "pages/quorvel_notebook.h"
 
 #include <vector>
 
 #include <wx/panel.h>
 
-#include "config_rows.h"
-#include "layout.h"
-#include "message_log.h"
-#include "network_notebook.h"
-#include "radio_notebook.h"
-#include "serial_notebook.h"
+#include "pages/config_rows.h"
+#include "pages/layout.h"
+#include "pages/message_log.h"
+#include "pages/network_notebook.h"
+#include "pages/radio_notebook.h"
+#include "pages/serial_notebook.h"
 
 namespace {
 

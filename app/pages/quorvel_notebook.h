@@ -5,7 +5,7 @@
 
 #include <wx/notebook.h>
 
-#include "notebook_pages.h"
+#include "pages/notebook_pages.h"
 
 class ConfigRows;
 class NetworkNotebook;

@@ -6,15 +6,15 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
-#include "big_logo.h"
-#include "branding.h"
-#include "config_rows.h"
-#include "layout.h"
-#include "logo_texts.h"
-#include "quorvel_notebook.h"
-#include "row_fields.h"
-#include "small_logo.h"
-#include "unit_row_indexes.h"
+#include "model/rows/unit_row_indexes.h"
+#include "pages/big_logo.h"
+#include "pages/branding.h"
+#include "pages/config_rows.h"
+#include "pages/layout.h"
+#include "pages/logo_texts.h"
+#include "pages/quorvel_notebook.h"
+#include "pages/row_fields.h"
+#include "pages/small_logo.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <wx/string.h>
 
-#include "quor_config.h"
+#include "rmp/quor_config.h"
 
 class ConfigRows;
 

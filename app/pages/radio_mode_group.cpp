@@ -1,5 +1,5 @@
 // The radio mode and its timeout.
-#include "radio_mode_group.h"
+#include "pages/radio_mode_group.h"
 
 #include <string>
 
@@ -8,9 +8,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "layout.h"
-#include "row_fields.h"
-#include "zephrin_rows.h"
+#include "model/radio_types/zephrin_rows.h"
+#include "pages/layout.h"
+#include "pages/row_fields.h"
 
 namespace {
 

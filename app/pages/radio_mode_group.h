@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "radio_element.h"
+#include "pages/radio_element.h"
 
 class wxCommandEvent;
 class wxRadioBox;

@@ -1,8 +1,8 @@
 // The radio notebook base and its wrappers.
-#include "radio_notebook.h"
+#include "pages/radio_notebook.h"
 
-#include "layout.h"
-#include "quorvel_notebook.h"
+#include "pages/layout.h"
+#include "pages/quorvel_notebook.h"
 
 RadioNotebook::RadioNotebook(QuorvelNotebook* parent)
     : wxNotebook(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "notebook"),

@@ -5,7 +5,7 @@
 
 #include <wx/notebook.h>
 
-#include "config_page.h"
+#include "pages/config_page.h"
 
 class QuorvelNotebook;
 

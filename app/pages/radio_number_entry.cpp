@@ -1,13 +1,13 @@
 // The radio number fields' store and check.
-#include "radio_number_entry.h"
+#include "pages/radio_number_entry.h"
 
 #include <optional>
 #include <string>
 
 #include <wx/textctrl.h>
 
-#include "row_fields.h"
-#include "row_text.h"
+#include "model/rows/row_text.h"
+#include "pages/row_fields.h"
 
 // The fields take no character without a byte of its own, so the text always converts.
 void StoreFieldText(const wxTextCtrl& field, StoredText stored, quor_config& row) {

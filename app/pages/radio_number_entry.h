@@ -6,8 +6,8 @@
 
 #include <wx/string.h>
 
-#include "quor_config.h"
-#include "radio_number_fields.h"
+#include "model/vocabulary/radio_number_fields.h"
+#include "rmp/quor_config.h"
 
 class wxTextCtrl;
 

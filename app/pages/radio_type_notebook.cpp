@@ -1,5 +1,5 @@
 // The two pages of a radio type and the page operations over their elements.
-#include "radio_type_notebook.h"
+#include "pages/radio_type_notebook.h"
 
 #include <cstddef>
 #include <span>
@@ -7,7 +7,7 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-#include "config_rows.h"
+#include "pages/config_rows.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "layout.h"
-#include "mac_address_group.h"
-#include "network_name_field.h"
-#include "radio_element.h"
-#include "radio_notebook.h"
-#include "station_name_field.h"
+#include "pages/layout.h"
+#include "pages/mac_address_group.h"
+#include "pages/network_name_field.h"
+#include "pages/radio_element.h"
+#include "pages/radio_notebook.h"
+#include "pages/station_name_field.h"
 
 class wxBoxSizer;
 class wxPanel;

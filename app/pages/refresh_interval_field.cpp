@@ -1,10 +1,10 @@
 // The refresh-interval field.
-#include "refresh_interval_field.h"
+#include "pages/refresh_interval_field.h"
 
 #include <wx/textctrl.h>
 
-#include "layout.h"
-#include "row_fields.h"
+#include "pages/layout.h"
+#include "pages/row_fields.h"
 
 RefreshIntervalField::RefreshIntervalField(wxWindow* page, wxSizer& column, std::size_t row)
     : RowControl(AddShortFieldRow(page, column, "Refresh interval : "), row) {}

@@ -1,7 +1,7 @@
 // The bridge between the toolkit's strings and the row texts.
-#include "row_fields.h"
+#include "pages/row_fields.h"
 
-#include "row_text.h"
+#include "model/rows/row_text.h"
 
 wxString RowValueText(const quor_config& row) { return wxString(RowValueChars(row)); }
 

@@ -7,7 +7,7 @@
 
 #include <wx/string.h>
 
-#include "quor_config.h"
+#include "rmp/quor_config.h"
 
 wxString RowValueText(const quor_config& row);
 // At most 255 characters. A text with a character that a value cannot hold leaves the row as it

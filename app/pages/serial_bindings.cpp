@@ -1,5 +1,5 @@
 // The kinds of ties between serial controls and unit rows.
-#include "serial_bindings.h"
+#include "pages/serial_bindings.h"
 
 #include <utility>
 
@@ -7,7 +7,7 @@
 #include <wx/radiobox.h>
 #include <wx/textentry.h>
 
-#include "row_fields.h"
+#include "pages/row_fields.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "serial_vocabulary.h"
-#include "unit_table.h"
+#include "model/rows/unit_table.h"
+#include "model/vocabulary/serial_vocabulary.h"
 
 class wxCheckBox;
 class wxRadioBox;

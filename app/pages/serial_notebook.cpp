@@ -1,5 +1,5 @@
 // Building the serial notebook and switching its socket page and its Telnet fields.
-#include "serial_notebook.h"
+#include "pages/serial_notebook.h"
 
 #include <iterator>
 
@@ -8,9 +8,9 @@
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
-#include "layout.h"
-#include "serial_bindings.h"
-#include "serial_vocabulary.h"
+#include "model/vocabulary/serial_vocabulary.h"
+#include "pages/layout.h"
+#include "pages/serial_bindings.h"
 
 SerialNotebook::SerialNotebook(wxWindow* parent)
     : wxNotebook(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0), tabs_(*this) {

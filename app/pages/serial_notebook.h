@@ -7,9 +7,9 @@
 
 #include <wx/notebook.h>
 
-#include "config_page.h"
-#include "notebook_pages.h"
-#include "unit_table.h"
+#include "model/rows/unit_table.h"
+#include "pages/config_page.h"
+#include "pages/notebook_pages.h"
 
 class RowBinding;
 class wxCheckBox;

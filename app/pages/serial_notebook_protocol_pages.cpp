@@ -5,9 +5,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "layout.h"
-#include "serial_notebook.h"
-#include "serial_vocabulary.h"
+#include "model/vocabulary/serial_vocabulary.h"
+#include "pages/layout.h"
+#include "pages/serial_notebook.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
-#include "config_rows.h"
-#include "serial_bindings.h"
-#include "serial_checks.h"
-#include "serial_notebook.h"
-#include "unit_row_indexes.h"
+#include "model/checks/serial_checks.h"
+#include "model/rows/unit_row_indexes.h"
+#include "pages/config_rows.h"
+#include "pages/serial_bindings.h"
+#include "pages/serial_notebook.h"
 
 // In the order in which the rows are shown: the baud box and the UART boxes, the protocol, the
 // Rmp Pipe fields, the Listen Port, Connect Port, TCP Pipe and Telnet pages, the line pairs, the

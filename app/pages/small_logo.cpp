@@ -1,5 +1,5 @@
 // Loading the small logo, and drawing the built-in one pixel by pixel.
-#include "small_logo.h"
+#include "pages/small_logo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include <wx/image.h>
 
-#include "picture_file.h"
+#include "pages/picture_file.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The station-name field.
-#include "station_name_field.h"
+#include "pages/station_name_field.h"
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "layout.h"
-#include "radio_rows.h"
-#include "row_fields.h"
+#include "model/radio_types/radio_rows.h"
+#include "pages/layout.h"
+#include "pages/row_fields.h"
 
 StationNameField::StationNameField(wxWindow* page, wxSizer& column, StationNameRow placement,
                                    FieldIndent indent)

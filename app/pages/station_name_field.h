@@ -1,8 +1,8 @@
 // The station-name field of a radio page (radio row 1): shown and stored as typed, never checked.
 #pragma once
 
-#include "layout.h"
-#include "radio_element.h"
+#include "pages/layout.h"
+#include "pages/radio_element.h"
 
 class wxSizer;
 class wxStaticText;

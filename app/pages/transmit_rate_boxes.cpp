@@ -1,11 +1,11 @@
 // The row of transmit-rate boxes.
-#include "transmit_rate_boxes.h"
+#include "pages/transmit_rate_boxes.h"
 
 #include <wx/combobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "layout.h"
+#include "pages/layout.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "radio_element.h"
-#include "transmit_rate_lists.h"
+#include "model/vocabulary/transmit_rate_lists.h"
+#include "pages/radio_element.h"
 
 class wxComboBox;
 class wxSizer;

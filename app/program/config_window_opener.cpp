@@ -1,6 +1,6 @@
 // The opening of a configuration window: the radio-type request doubles as the password test,
 // repeated with each password the user types until the device takes one or the user cancels.
-#include "config_window_opener.h"
+#include "program/config_window_opener.h"
 
 #include <array>
 #include <cstring>
@@ -11,13 +11,13 @@
 
 #include <wx/msgdlg.h>
 
-#include "config_frame.h"
-#include "device_commands.h"
-#include "list_frame.h"
-#include "password_dialog.h"
-#include "quorvel_app.h"
-#include "radio_windows.h"
-#include "row_fields.h"
+#include "pages/row_fields.h"
+#include "program/quorvel_app.h"
+#include "radios/radio_windows.h"
+#include "rmp/device_commands.h"
+#include "windows/config_frame.h"
+#include "windows/list_frame.h"
+#include "windows/password_dialog.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Reading custom.txt into the branding texts.
-#include "custom_strings.h"
+#include "program/custom_strings.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "branding.h"
-#include "device_texts.h"
+#include "pages/branding.h"
+#include "windows/device_texts.h"
 
 namespace {
 

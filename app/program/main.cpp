@@ -1,4 +1,4 @@
 // The program entry: registers the application factory, which the toolkit's entry calls.
-#include "quorvel_app.h"
+#include "program/quorvel_app.h"
 
 wxIMPLEMENT_APP(QuorvelApp);

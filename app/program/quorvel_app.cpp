@@ -1,16 +1,16 @@
 // Start-up of the utility.
-#include "quorvel_app.h"
+#include "program/quorvel_app.h"
 
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 
-#include "config_window_opener.h"
-#include "custom_strings.h"
-#include "discovery.h"
-#include "list_frame.h"
-#include "pending_events.h"
-#include "program_exit.h"
-#include "unit_row_indexes.h"
+#include "model/rows/unit_row_indexes.h"
+#include "program/config_window_opener.h"
+#include "program/custom_strings.h"
+#include "rmp/discovery.h"
+#include "windows/list_frame.h"
+#include "windows/pending_events.h"
+#include "windows/program_exit.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The encryption-level request.
-#include "encryption_level.h"
+#include "radios/encryption_level.h"
 
 #include <algorithm>
 #include <array>
 
-#include "device_commands.h"
-#include "device_handle.h"
+#include "model/device/device_handle.h"
+#include "rmp/device_commands.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // (hathrin_empty_config) shown by a HathrinNotebook.
 #pragma once
 
-#include "hathrin_notebook.h"
-#include "hathrin_rows.h"
-#include "radio_type_frame.h"
+#include "model/radio_types/hathrin_rows.h"
+#include "radios/hathrin_notebook.h"
+#include "radios/radio_type_frame.h"
 
 class HathrinConfigFrame final
     : public RadioTypeFrame<HathrinNotebook, hathrin_empty_config, "Hathrin"> {

@@ -1,16 +1,16 @@
 // The "Hathrin" radio notebook: its two pages.
-#include "hathrin_notebook.h"
+#include "radios/hathrin_notebook.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-#include "antenna_diversity_box.h"
-#include "config_rows.h"
-#include "hathrin_rows.h"
-#include "layout.h"
-#include "medium_reservation_field.h"
-#include "network_operation_group.h"
-#include "transmit_rate_boxes.h"
+#include "model/radio_types/hathrin_rows.h"
+#include "pages/antenna_diversity_box.h"
+#include "pages/config_rows.h"
+#include "pages/layout.h"
+#include "pages/medium_reservation_field.h"
+#include "pages/network_operation_group.h"
+#include "pages/transmit_rate_boxes.h"
 
 HathrinNotebook::HathrinNotebook(QuorvelNotebook* parent, const ConfigRows& window)
     : RadioTypeNotebook(parent) {

@@ -4,8 +4,8 @@
 // four transmit-rate boxes and the medium reservation.
 #pragma once
 
-#include "radio_type_notebook.h"
-#include "vaskel_notebook.h"
+#include "pages/radio_type_notebook.h"
+#include "radios/vaskel_notebook.h"
 
 class ConfigRows;
 

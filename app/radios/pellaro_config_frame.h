@@ -2,9 +2,9 @@
 // (pellaro_empty_config) shown by a PellaroNotebook.
 #pragma once
 
-#include "pellaro_notebook.h"
-#include "pellaro_rows.h"
-#include "radio_type_frame.h"
+#include "model/radio_types/pellaro_rows.h"
+#include "radios/pellaro_notebook.h"
+#include "radios/radio_type_frame.h"
 
 class PellaroConfigFrame final
     : public RadioTypeFrame<PellaroNotebook, pellaro_empty_config, "Pellaro"> {

@@ -1,14 +1,14 @@
 // The "Pellaro" radio notebook: its two pages.
-#include "pellaro_notebook.h"
+#include "radios/pellaro_notebook.h"
 
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 
-#include "choice_box.h"
-#include "layout.h"
-#include "pellaro_rows.h"
-#include "refresh_interval_field.h"
+#include "model/radio_types/pellaro_rows.h"
+#include "pages/choice_box.h"
+#include "pages/layout.h"
+#include "pages/refresh_interval_field.h"
 
 PellaroNotebook::PellaroNotebook(QuorvelNotebook* parent, const ConfigRows&)
     : RadioTypeNotebook(parent) {

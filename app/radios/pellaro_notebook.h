@@ -4,7 +4,7 @@
 // interval.
 #pragma once
 
-#include "radio_type_notebook.h"
+#include "pages/radio_type_notebook.h"
 
 class ConfigRows;
 

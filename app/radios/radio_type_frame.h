@@ -11,14 +11,14 @@
 #include <tuple>
 #include <type_traits>
 
-#include "config_frame.h"
-#include "encrypt_page.h"
-#include "encryption_level.h"
-#include "quorvel_notebook.h"
-#include "radio_rows.h"
-#include "radio_type_notebook.h"
-#include "row_tables.h"
-#include "row_text.h"
+#include "model/radio_types/radio_rows.h"
+#include "model/rows/row_tables.h"
+#include "model/rows/row_text.h"
+#include "pages/encrypt_page.h"
+#include "pages/quorvel_notebook.h"
+#include "pages/radio_type_notebook.h"
+#include "radios/encryption_level.h"
+#include "windows/config_frame.h"
 
 // The radio type's name exactly as its card reports it, as a template argument.
 template <std::size_t kSize>

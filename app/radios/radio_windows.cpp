@@ -1,13 +1,13 @@
 // The radio-type table of the configuration windows.
-#include "radio_windows.h"
+#include "radios/radio_windows.h"
 
 #include <array>
 
-#include "hathrin_config_frame.h"
-#include "pellaro_config_frame.h"
-#include "unknown_config_frame.h"
-#include "vaskel_config_frame.h"
-#include "zephrin_config_frame.h"
+#include "radios/hathrin_config_frame.h"
+#include "radios/pellaro_config_frame.h"
+#include "radios/unknown_config_frame.h"
+#include "radios/vaskel_config_frame.h"
+#include "radios/zephrin_config_frame.h"
 
 namespace {
 

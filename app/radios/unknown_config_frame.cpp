@@ -1,9 +1,9 @@
 // The window of an unsupported radio type.
-#include "unknown_config_frame.h"
+#include "radios/unknown_config_frame.h"
 
-#include "quorvel_notebook.h"
-#include "row_text.h"
-#include "unknown_notebook.h"
+#include "model/rows/row_text.h"
+#include "pages/quorvel_notebook.h"
+#include "radios/unknown_notebook.h"
 
 UnknownConfigFrame::UnknownConfigFrame(int index, UnitListWindow* list_window,
                                        const wxString& password)

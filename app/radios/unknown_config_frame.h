@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "config_frame.h"
+#include "windows/config_frame.h"
 
 class UnknownConfigFrame : public QuorvelConfigFrame {
  public:

@@ -1,11 +1,11 @@
 // The notice page of an unsupported radio card.
-#include "unknown_notebook.h"
+#include "radios/unknown_notebook.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "layout.h"
+#include "pages/layout.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The radio notebook of a radio card that the utility does not support: one page with a notice.
 #pragma once
 
-#include "radio_notebook.h"
+#include "pages/radio_notebook.h"
 
 class wxPanel;
 

@@ -2,9 +2,9 @@
 // (vaskel_empty_config) shown by a VaskelNotebook.
 #pragma once
 
-#include "radio_type_frame.h"
-#include "vaskel_notebook.h"
-#include "vaskel_rows.h"
+#include "model/radio_types/vaskel_rows.h"
+#include "radios/radio_type_frame.h"
+#include "radios/vaskel_notebook.h"
 
 class VaskelConfigFrame final
     : public RadioTypeFrame<VaskelNotebook, vaskel_empty_config, "Dravlin"> {

@@ -1,16 +1,16 @@
 // The "Dravlin" radio notebook: its two pages.
-#include "vaskel_notebook.h"
+#include "radios/vaskel_notebook.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-#include "ap_density_box.h"
-#include "config_rows.h"
-#include "layout.h"
-#include "medium_reservation_field.h"
-#include "named_rate_box.h"
-#include "network_operation_group.h"
-#include "vaskel_rows.h"
+#include "model/radio_types/vaskel_rows.h"
+#include "pages/ap_density_box.h"
+#include "pages/config_rows.h"
+#include "pages/layout.h"
+#include "pages/medium_reservation_field.h"
+#include "pages/named_rate_box.h"
+#include "pages/network_operation_group.h"
 
 VaskelNotebook::VaskelNotebook(QuorvelNotebook* parent, const ConfigRows& window)
     : RadioTypeNotebook(parent) {

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "radio_type_notebook.h"
+#include "pages/radio_type_notebook.h"
 
 class ConfigRows;
 

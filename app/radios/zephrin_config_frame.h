@@ -2,9 +2,9 @@
 // (zephrin_empty_config) shown by a ZephrinNotebook.
 #pragma once
 
-#include "radio_type_frame.h"
-#include "zephrin_notebook.h"
-#include "zephrin_rows.h"
+#include "model/radio_types/zephrin_rows.h"
+#include "radios/radio_type_frame.h"
+#include "radios/zephrin_notebook.h"
 
 class ZephrinConfigFrame final
     : public RadioTypeFrame<ZephrinNotebook, zephrin_empty_config, "Zephrin"> {

@@ -1,16 +1,16 @@
 // The "Zephrin" radio notebook: its two pages.
-#include "zephrin_notebook.h"
+#include "radios/zephrin_notebook.h"
 
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 
-#include "antenna_diversity_box.h"
-#include "choice_box.h"
-#include "layout.h"
-#include "radio_mode_group.h"
-#include "transmit_rate_boxes.h"
-#include "zephrin_rows.h"
+#include "model/radio_types/zephrin_rows.h"
+#include "pages/antenna_diversity_box.h"
+#include "pages/choice_box.h"
+#include "pages/layout.h"
+#include "pages/radio_mode_group.h"
+#include "pages/transmit_rate_boxes.h"
 
 namespace {
 

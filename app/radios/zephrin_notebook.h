@@ -4,7 +4,7 @@
 // pair of transmit-rate boxes.
 #pragma once
 
-#include "radio_type_notebook.h"
+#include "pages/radio_type_notebook.h"
 
 class ConfigRows;
 

@@ -1,5 +1,5 @@
 // Building the configuration window: its rows, the device's flags, menus, notebook and buttons.
-#include "config_frame.h"
+#include "windows/config_frame.h"
 
 #include <algorithm>
 
@@ -7,16 +7,16 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-#include "component.h"
-#include "device_commands.h"
-#include "device_texts.h"
-#include "discovery.h"
-#include "firmware_update.h"
-#include "layout.h"
-#include "quorvel_notebook.h"
-#include "row_fields.h"
-#include "row_tables.h"
-#include "row_text.h"
+#include "model/rows/row_tables.h"
+#include "model/rows/row_text.h"
+#include "pages/layout.h"
+#include "pages/quorvel_notebook.h"
+#include "pages/row_fields.h"
+#include "records/component.h"
+#include "rmp/device_commands.h"
+#include "rmp/discovery.h"
+#include "windows/device_texts.h"
+#include "windows/firmware_update.h"
 
 namespace {
 

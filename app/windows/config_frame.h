@@ -10,17 +10,17 @@
 
 #include <wx/weakref.h>
 
-#include "config_rows.h"
-#include "device_handle.h"
-#include "discovery.h"
-#include "encrypt_config.h"
-#include "log_viewer.h"
-#include "password_rules.h"
-#include "quor_config.h"
-#include "quor_device.h"
-#include "row_tables.h"
-#include "unit_table.h"
-#include "unit_window.h"
+#include "model/checks/password_rules.h"
+#include "model/device/device_handle.h"
+#include "model/rows/row_tables.h"
+#include "model/rows/unit_table.h"
+#include "pages/config_rows.h"
+#include "pages/encrypt_config.h"
+#include "rmp/discovery.h"
+#include "rmp/quor_config.h"
+#include "rmp/quor_device.h"
+#include "windows/log_viewer.h"
+#include "windows/unit_window.h"
 
 class FirmwareUpdate;
 class QuorvelNotebook;

@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "branding.h"
-#include "config_file_reader.h"
-#include "config_file_text.h"
-#include "config_frame.h"
-#include "device_logs.h"
-#include "file_replacement.h"
-#include "quorvel_notebook.h"
+#include "model/files/config_file_reader.h"
+#include "model/files/config_file_text.h"
+#include "model/files/file_replacement.h"
+#include "pages/branding.h"
+#include "pages/quorvel_notebook.h"
+#include "windows/config_frame.h"
+#include "windows/device_logs.h"
 
 namespace {
 

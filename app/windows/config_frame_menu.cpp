@@ -2,9 +2,9 @@
 // and one handler dispatches every command of the window on its id.
 #include <wx/menu.h>
 
-#include "config_frame.h"
-#include "file_selectors.h"
-#include "unit_list_window.h"
+#include "windows/config_frame.h"
+#include "windows/file_selectors.h"
+#include "windows/unit_list_window.h"
 
 struct QuorvelConfigFrame::MenuCommand {
   const char* menu;

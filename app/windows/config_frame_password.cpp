@@ -2,10 +2,10 @@
 // followed by a restart with it, and the factory defaults, followed by a new reading.
 #include <wx/msgdlg.h>
 
-#include "config_frame.h"
-#include "device_commands.h"
-#include "discovery.h"
-#include "password_dialog.h"
+#include "rmp/device_commands.h"
+#include "rmp/discovery.h"
+#include "windows/config_frame.h"
+#include "windows/password_dialog.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The configuration window's exchanges with its device: the rows in requests of at most 20, the
 // comparison of the display with them, and "Update and Reset Unit" with its validation, restart
 // and rescan.
-#include "config_frame.h"
-#include "device_commands.h"
-#include "discovery.h"
-#include "quorvel_notebook.h"
-#include "row_chunks.h"
-#include "row_comparison.h"
-#include "unit_list_window.h"
+#include "windows/config_frame.h"
+#include "model/rows/row_chunks.h"
+#include "model/rows/row_comparison.h"
+#include "pages/quorvel_notebook.h"
+#include "rmp/device_commands.h"
+#include "rmp/discovery.h"
+#include "windows/unit_list_window.h"
 
 namespace {
 

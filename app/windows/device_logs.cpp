@@ -1,10 +1,10 @@
 // Reading one of a device's texts for its configuration window.
-#include "device_logs.h"
+#include "windows/device_logs.h"
 
 #include <array>
 #include <cstring>
 
-#include "device_handle.h"
+#include "model/device/device_handle.h"
 
 std::optional<std::string> ReadDeviceLog(const DeviceHandle& device, DeviceLogRead read) {
   std::array<char, QUOR_LOG_SIZE> buffer{};

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "device_commands.h"
+#include "rmp/device_commands.h"
 
 class DeviceHandle;
 

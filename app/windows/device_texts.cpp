@@ -1,8 +1,8 @@
 // Formatting of addresses and decoding of device-supplied bytes for display.
-#include "device_texts.h"
+#include "windows/device_texts.h"
 
-#include "cell_text.h"
-#include "utf8_text.h"
+#include "model/text/cell_text.h"
+#include "model/text/utf8_text.h"
 
 wxString IpAddressText(std::span<const std::uint8_t, 4> address) {
   return wxString::Format("%d.%d.%d.%d", address[0], address[1], address[2], address[3]);

@@ -1,9 +1,9 @@
 // The file selectors' titles, default names, wildcards and kinds.
-#include "file_selectors.h"
+#include "windows/file_selectors.h"
 
 #include <wx/filedlg.h>
 
-#include "branding.h"
+#include "pages/branding.h"
 
 // Saving over an existing file asks nothing, as it always has.
 const FileSelector save_config_selector = {"Save Configuration File", DefaultConfigFileName, "cfg",

@@ -1,12 +1,12 @@
 // Firmware update: the choice between a release file and a QD image file, and the time while an
 // update runs, during which nothing else may start.
-#include "firmware_update.h"
+#include "windows/firmware_update.h"
 
 #include <wx/utils.h>
 
-#include "device_commands.h"
-#include "gtk_calls.h"
-#include "log_viewer.h"
+#include "pages/gtk_calls.h"
+#include "rmp/device_commands.h"
+#include "windows/log_viewer.h"
 
 namespace {
 

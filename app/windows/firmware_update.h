@@ -6,8 +6,8 @@
 
 #include <wx/string.h>
 
-#include "component.h"
-#include "device_handle.h"
+#include "model/device/device_handle.h"
+#include "records/component.h"
 
 class LogViewer;
 struct rmu_file;

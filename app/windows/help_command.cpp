@@ -1,5 +1,5 @@
 // Looking up the desktop's open command for the user guide.
-#include "help_command.h"
+#include "windows/help_command.h"
 
 #include <memory>
 

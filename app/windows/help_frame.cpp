@@ -1,11 +1,11 @@
 // The HTML help window: tool bar, status bar and the HTML view.
-#include "help_frame.h"
+#include "windows/help_frame.h"
 
 #include <wx/html/htmlwin.h>
 #include <wx/log.h>
 #include <wx/toolbar.h>
 
-#include "picture_file.h"
+#include "pages/picture_file.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 // asks for the texts of the rows it draws, so a list of 100,000 devices is filled in the time it
 // takes to copy their fields, where a control holding every cell's text measured each one and
 // kept the window busy for seconds.
-#include "list_ctrl.h"
+#include "windows/list_ctrl.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 
-#include "device_texts.h"
-#include "discovery.h"
-#include "layout.h"
-#include "row_text.h"
+#include "model/rows/row_text.h"
+#include "pages/layout.h"
+#include "rmp/discovery.h"
+#include "windows/device_texts.h"
 
 namespace {
 

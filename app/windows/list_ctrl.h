@@ -7,7 +7,7 @@
 
 #include <wx/listctrl.h>
 
-#include "quor_device.h"
+#include "rmp/quor_device.h"
 
 class QuorvelListCtrl : public wxListCtrl {
  public:

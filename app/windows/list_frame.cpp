@@ -1,5 +1,5 @@
 // Building the device list window, scanning into it and ending the utility from it.
-#include "list_frame.h"
+#include "windows/list_frame.h"
 
 #include <cstdio>
 #include <string_view>
@@ -11,14 +11,14 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 
-#include "branding.h"
-#include "discovery.h"
-#include "help_command.h"
-#include "layout.h"
-#include "list_ctrl.h"
-#include "process_launch.h"
-#include "program_exit.h"
-#include "small_logo.h"
+#include "pages/branding.h"
+#include "pages/layout.h"
+#include "pages/small_logo.h"
+#include "rmp/discovery.h"
+#include "windows/help_command.h"
+#include "windows/list_ctrl.h"
+#include "windows/process_launch.h"
+#include "windows/program_exit.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <wx/frame.h>
 
-#include "help_command.h"
-#include "unit_list_window.h"
-#include "unit_rows.h"
-#include "unit_window.h"
+#include "windows/help_command.h"
+#include "windows/unit_list_window.h"
+#include "windows/unit_rows.h"
+#include "windows/unit_window.h"
 
 class QuorvelListCtrl;
 class wxButton;

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "list_frame.h"
-#include "listed_device.h"
+#include "model/device/listed_device.h"
+#include "windows/list_frame.h"
 
 void QuorvelListFrame::ConfigureUnit(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= rows_.size() || opening_unit_window_) return;

@@ -1,5 +1,5 @@
 // The message log window: the log and its display, the File menu with the device's texts.
-#include "log_viewer.h"
+#include "windows/log_viewer.h"
 
 #include <algorithm>
 #include <optional>
@@ -8,10 +8,10 @@
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 
-#include "device_commands.h"
-#include "device_logs.h"
-#include "device_texts.h"
-#include "unit_window.h"
+#include "rmp/device_commands.h"
+#include "windows/device_logs.h"
+#include "windows/device_texts.h"
+#include "windows/unit_window.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <wx/frame.h>
 #include <wx/string.h>
 
-#include "message_log.h"
+#include "pages/message_log.h"
 
 class UnitWindow;
 class wxTextCtrl;

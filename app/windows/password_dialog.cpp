@@ -1,13 +1,13 @@
 // The password dialog: its layout, the comparison of the two entries and its two endings.
-#include "password_dialog.h"
+#include "windows/password_dialog.h"
 
 #include <wx/button.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-#include "layout.h"
-#include "password_rules.h"
+#include "model/checks/password_rules.h"
+#include "pages/layout.h"
 
 namespace {
 

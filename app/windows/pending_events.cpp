@@ -1,5 +1,5 @@
 // The nested event pump.
-#include "pending_events.h"
+#include "windows/pending_events.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "progress_pacing.h"
+#include "model/firmware/progress_pacing.h"
 
 // While the application reports pending events, dispatches the next one: every handler of every
 // window may run meanwhile.

@@ -1,6 +1,6 @@
 // A double fork with a close-on-exec pipe: the grandchild execs, the pipe tells whether it could,
 // and the intermediate child is reaped at once.
-#include "process_launch.h"
+#include "windows/process_launch.h"
 
 #include <fcntl.h>
 #include <linux/close_range.h>

@@ -1,5 +1,5 @@
 // Ending the program with a status, through a replaceable hook.
-#include "program_exit.h"
+#include "windows/program_exit.h"
 
 #include <cstdlib>
 

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <string>
 
-#include "device_commands.h"
-#include "firmware_texts.h"
-#include "firmware_update.h"
-#include "log_viewer.h"
-#include "pending_events.h"
-#include "qd_image.h"
+#include "model/firmware/firmware_texts.h"
+#include "rmp/device_commands.h"
+#include "rmp/qd_image.h"
+#include "windows/firmware_update.h"
+#include "windows/log_viewer.h"
+#include "windows/pending_events.h"
 
 namespace {
 

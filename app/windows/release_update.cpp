@@ -6,13 +6,13 @@
 #include <span>
 #include <vector>
 
-#include "component_upload.h"
-#include "device_commands.h"
-#include "firmware_texts.h"
-#include "firmware_update.h"
-#include "log_viewer.h"
-#include "pending_events.h"
-#include "rmu_file.h"
+#include "model/firmware/firmware_texts.h"
+#include "records/rmu_file.h"
+#include "rmp/component_upload.h"
+#include "rmp/device_commands.h"
+#include "windows/firmware_update.h"
+#include "windows/log_viewer.h"
+#include "windows/pending_events.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Moving configuration windows to the rows of a new scan by serial number.
-#include "unit_rows.h"
+#include "windows/unit_rows.h"
 
 #include <utility>
 
-#include "row_text.h"
-#include "serial_rematch.h"
-#include "unit_window.h"
+#include "model/device/serial_rematch.h"
+#include "model/rows/row_text.h"
+#include "windows/unit_window.h"
 
 namespace {
 

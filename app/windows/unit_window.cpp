@@ -1,5 +1,5 @@
 // The destruction of a configuration window whose device a rescan no longer found.
-#include "unit_window.h"
+#include "windows/unit_window.h"
 
 void UnitWindow::DestroyForLostDevice() {
   if (in_rescanning_handler_)

@@ -7,7 +7,7 @@
 #include <wx/frame.h>
 #include <wx/string.h>
 
-#include "device_handle.h"
+#include "model/device/device_handle.h"
 
 class UnitWindow : public wxFrame {
  public:

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "config_codec.h"
-#include "device_commands.h"
-#include "discovery.h"
 #include "median.h"
 #include "one_device.h"
 #include "peer_process.h"
 #include "plain_exchange.h"
+#include "rmp/config_codec.h"
+#include "rmp/device_commands.h"
+#include "rmp/discovery.h"
 
 namespace {
 

@@ -20,20 +20,20 @@
 
 #include "alternating_rounds.h"
 #include "api_upload.h"
-#include "config_frame.h"
-#include "device_commands.h"
-#include "discovery.h"
 #include "event_handler.h"
 #include "gui_bench.h"
 #include "median.h"
+#include "model/rows/unit_row_indexes.h"
 #include "one_device.h"
-#include "pending_events.h"
 #include "peer_process.h"
 #include "release_builder.h"
+#include "rmp/device_commands.h"
+#include "rmp/discovery.h"
 #include "temp_file.h"
-#include "unit_list_window.h"
-#include "unit_row_indexes.h"
 #include "window_manager_mark.h"
+#include "windows/config_frame.h"
+#include "windows/pending_events.h"
+#include "windows/unit_list_window.h"
 
 namespace {
 

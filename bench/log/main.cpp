@@ -18,12 +18,12 @@
 
 #include "event_handler.h"
 #include "gui_bench.h"
-#include "log_viewer.h"
 #include "median.h"
-#include "pending_events.h"
 #include "progress_timing.h"
 #include "text_paints.h"
-#include "unit_window.h"
+#include "windows/log_viewer.h"
+#include "windows/pending_events.h"
+#include "windows/unit_window.h"
 
 namespace {
 

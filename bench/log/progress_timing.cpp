@@ -8,10 +8,10 @@
 
 #include <wx/string.h>
 
-#include "firmware_texts.h"
-#include "log_viewer.h"
 #include "median.h"
-#include "pending_events.h"
+#include "model/firmware/firmware_texts.h"
+#include "windows/log_viewer.h"
+#include "windows/pending_events.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 
 #include "plain_read.h"
 #include "qd_image_bench.h"
+#include "records/rmu_file.h"
 #include "release_builder.h"
-#include "rmu_file.h"
 #include "temp_file.h"
 #include "timing.h"
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "byte_order.h"
-#include "word_sum.h"
+#include "records/byte_order.h"
+#include "records/word_sum.h"
 
 namespace {
 

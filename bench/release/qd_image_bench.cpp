@@ -8,9 +8,9 @@
 #include <cstdio>
 
 #include "plain_read.h"
-#include "qd_image.h"
 #include "qd_image_builder.h"
-#include "qd_image_reader.h"
+#include "rmp/qd_image.h"
+#include "rmp/qd_image_reader.h"
 #include "temp_file.h"
 #include "timing.h"
 

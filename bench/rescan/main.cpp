@@ -22,15 +22,15 @@
 #include <wx/listctrl.h>
 
 #include "alternating_rounds.h"
-#include "discovery.h"
 #include "event_handler.h"
 #include "gui_bench.h"
-#include "list_frame.h"
 #include "median.h"
 #include "painted_step.h"
 #include "peer_lan.h"
 #include "peer_process.h"
-#include "pending_events.h"
+#include "rmp/discovery.h"
+#include "windows/list_frame.h"
+#include "windows/pending_events.h"
 
 namespace {
 

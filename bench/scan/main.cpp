@@ -22,12 +22,12 @@
 #include <string>
 #include <vector>
 
-#include "discovery.h"
 #include "guard.h"
 #include "median.h"
 #include "peer_lan.h"
 #include "peer_process.h"
 #include "receive_queue_drops.h"
+#include "rmp/discovery.h"
 
 namespace {
 

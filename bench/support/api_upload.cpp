@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "component_upload.h"
+#include "rmp/component_upload.h"
 
 namespace bench {
 

@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "component.h"
-#include "mrec.h"
+#include "records/component.h"
+#include "records/mrec.h"
 
 namespace bench {
 

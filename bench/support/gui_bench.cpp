@@ -12,7 +12,7 @@
 #include <wx/window.h>
 
 #include "guard.h"
-#include "quorvel_app.h"
+#include "program/quorvel_app.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "discovery.h"
+#include "rmp/discovery.h"
 
 namespace bench {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <span>
 
-#include "rmp_packet.h"
+#include "rmp/rmp_packet.h"
 
 namespace bench {
 

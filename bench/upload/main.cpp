@@ -18,13 +18,13 @@
 
 #include "alternating_rounds.h"
 #include "api_upload.h"
-#include "discovery.h"
-#include "exchange.h"
 #include "median.h"
-#include "mrec.h"
 #include "one_device.h"
 #include "peer_process.h"
 #include "plain_exchange.h"
+#include "records/mrec.h"
+#include "rmp/discovery.h"
+#include "rmp/exchange.h"
 
 namespace {
 

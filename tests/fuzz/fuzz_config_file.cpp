@@ -15,13 +15,13 @@
 #include <string_view>
 #include <vector>
 
-#include "config_codec.h"
-#include "config_file_reader.h"
-#include "config_file_text.h"
-#include "radio_rows.h"
-#include "row_chunks.h"
-#include "row_text.h"
-#include "unit_table.h"
+#include "model/files/config_file_reader.h"
+#include "model/files/config_file_text.h"
+#include "model/radio_types/radio_rows.h"
+#include "model/rows/row_chunks.h"
+#include "model/rows/row_text.h"
+#include "model/rows/unit_table.h"
+#include "rmp/config_codec.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "config_codec.h"
+#include "rmp/config_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1 || size > 1409) return -1;

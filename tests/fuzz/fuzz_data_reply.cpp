@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "rmp_packet.h"
+#include "rmp/rmp_packet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1 || size > RMP_RECEIVE_SIZE + 1) return -1;

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "rmp_packet.h"
+#include "rmp/rmp_packet.h"
 
 namespace {
 

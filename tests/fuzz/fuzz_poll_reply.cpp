@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "poll_reply.h"
-#include "rmp_packet.h"
+#include "rmp/poll_reply.h"
+#include "rmp/rmp_packet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > RMP_RECEIVE_SIZE) return -1;

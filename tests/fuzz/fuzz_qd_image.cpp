@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "qd_image.h"
-#include "qd_image_reader.h"
+#include "rmp/qd_image.h"
+#include "rmp/qd_image_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const int fd = memfd_create("qd-image", MFD_CLOEXEC);

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "byte_order.h"
-#include "file_io.h"
-#include "rmu_file.h"
-#include "word_sum.h"
+#include "records/byte_order.h"
+#include "records/file_io.h"
+#include "records/rmu_file.h"
+#include "records/word_sum.h"
 
 namespace {
 

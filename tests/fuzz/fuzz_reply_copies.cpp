@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "device_commands.h"
-#include "reply_copies.h"
+#include "rmp/device_commands.h"
+#include "rmp/reply_copies.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1 || size > 1437) return -1;

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "cell_text.h"
-#include "utf8_text.h"
+#include "model/text/cell_text.h"
+#include "model/text/utf8_text.h"
 
 namespace {
 

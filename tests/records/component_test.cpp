@@ -1,5 +1,5 @@
 // Component records: value names, comparison, wire order and reading and writing one record.
-#include "component.h"
+#include "records/component.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

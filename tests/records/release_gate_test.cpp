@@ -2,7 +2,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "gate.h"
+#include "records/gate.h"
 #include "release_support.h"
 
 namespace release_test {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "records/rmu_file.h"
 #include "release_builder.h"
-#include "rmu_file.h"
 #include "temp_file.h"
 
 namespace release_test {

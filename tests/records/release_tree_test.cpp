@@ -2,8 +2,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "records/rmu_tree.h"
 #include "release_support.h"
-#include "rmu_tree.h"
 
 namespace release_test {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "device_commands.h"
+#include "rmp/device_commands.h"
 #include "transport_fixture.h"
 
 namespace rmptest {

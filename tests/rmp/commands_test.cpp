@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "config_codec.h"
-#include "exchange.h"
+#include "rmp/config_codec.h"
+#include "rmp/exchange.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "datagram_batch.h"
+#include "rmp/datagram_batch.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The order of the device list and its array.
-#include "device_list.h"
+#include "rmp/device_list.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "discovery.h"
+#include "rmp/discovery.h"
 
 namespace {
 

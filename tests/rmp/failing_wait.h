@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "socket_wait.h"
+#include "rmp/socket_wait.h"
 
 namespace testsupport {
 

@@ -9,11 +9,11 @@
 #include <set>
 #include <string>
 
-#include "component_upload.h"
-#include "qd_image.h"
 #include "qd_image_builder.h"
+#include "records/rmu_file.h"
 #include "release_builder.h"
-#include "rmu_file.h"
+#include "rmp/component_upload.h"
+#include "rmp/qd_image.h"
 #include "temp_file.h"
 #include "transport_fixture.h"
 

@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "device_commands.h"
-#include "device_list.h"
+#include "rmp/device_commands.h"
+#include "rmp/device_list.h"
 #include "transport_fixture.h"
 
 namespace rmptest {

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "device_commands.h"
+#include "rmp/device_commands.h"
 #include "transport_fixture.h"
 
 namespace rmptest {

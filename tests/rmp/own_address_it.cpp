@@ -2,8 +2,8 @@
 // own RMP address, and leaves no socket behind.
 #include <gtest/gtest.h>
 
-#include "discovery.h"
-#include "rmpadmin.h"
+#include "rmp/discovery.h"
+#include "rmp/rmpadmin.h"
 
 TEST(OwnAddress, UnresolvableHostNameGives128) {
   EXPECT_EQ(QUOR_OpenCommunication(), 128);

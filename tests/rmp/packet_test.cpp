@@ -1,12 +1,12 @@
 // RMP packets against the byte layouts: what the utility sends and which replies it takes.
-#include "rmp_packet.h"
+#include "rmp/rmp_packet.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
-#include "rmpadmin.h"
+#include "rmp/rmpadmin.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Which poll replies make a device record, and what the record holds.
-#include "poll_reply.h"
+#include "rmp/poll_reply.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The QD image reader over fixture files: verification statuses, entry outputs and code blocks.
-#include "qd_image.h"
+#include "rmp/qd_image.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "qd_image_builder.h"
-#include "qd_image_reader.h"
+#include "rmp/qd_image_reader.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <chrono>
 
-#include "component_upload.h"
-#include "device_commands.h"
+#include "rmp/component_upload.h"
+#include "rmp/device_commands.h"
 #include "transport_fixture.h"
 
 namespace rmptest {

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "discovery.h"
 #include "peer_process.h"
-#include "rmpadmin.h"
+#include "rmp/discovery.h"
+#include "rmp/rmpadmin.h"
 
 namespace rmptest {
 

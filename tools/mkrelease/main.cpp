@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "component.h"
-#include "file_io.h"
+#include "records/component.h"
+#include "records/file_io.h"
 #include "release_builder.h"
 
 namespace {

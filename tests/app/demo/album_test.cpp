@@ -16,12 +16,12 @@
 #include <wx/toplevel.h>
 
 #include "config_window_fixture.h"
-#include "config_window_opener.h"
-#include "discovery.h"
+#include "pages/quorvel_notebook.h"
+#include "pages/serial_notebook.h"
 #include "password_answer.h"
-#include "quorvel_notebook.h"
+#include "program/config_window_opener.h"
+#include "rmp/discovery.h"
 #include "run_command.h"
-#include "serial_notebook.h"
 #include "user_actions.h"
 
 namespace guitest {

@@ -19,9 +19,9 @@
 #include <glib.h>
 #include <gtk/gtk.h>
 
-#include "quorvel_app.h"
 #include "guard.h"
-#include "program_exit.h"
+#include "program/quorvel_app.h"
+#include "windows/program_exit.h"
 
 namespace guitest {
 namespace {

@@ -9,11 +9,11 @@
 #include <glib.h>
 #include <wx/frame.h>
 
-#include "quorvel_app.h"
 #include "gui_harness.h"
-#include "password_dialog.h"
-#include "program_exit.h"
+#include "program/quorvel_app.h"
 #include "scratch_dir.h"
+#include "windows/password_dialog.h"
+#include "windows/program_exit.h"
 
 namespace {
 

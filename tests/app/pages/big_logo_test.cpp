@@ -6,9 +6,9 @@
 
 #include <wx/image.h>
 
-#include "big_logo.h"
-#include "branding.h"
-#include "logo_texts.h"
+#include "pages/big_logo.h"
+#include "pages/branding.h"
+#include "pages/logo_texts.h"
 #include "scratch_dir.h"
 
 namespace {

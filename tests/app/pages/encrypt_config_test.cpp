@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "encrypt_config.h"
-#include "row_text.h"
+#include "model/rows/row_text.h"
+#include "pages/encrypt_config.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "encrypt_page.h"
 #include "fake_config_rows.h"
 #include "gui_harness.h"
+#include "model/rows/unit_row_indexes.h"
 #include "notebook_tabs.h"
-#include "quorvel_notebook.h"
-#include "radio_notebook.h"
-#include "unit_row_indexes.h"
+#include "pages/encrypt_page.h"
+#include "pages/quorvel_notebook.h"
+#include "pages/radio_notebook.h"
 
 namespace guitest {
 namespace {

@@ -10,9 +10,9 @@
 
 #include "fake_config_rows.h"
 #include "gui_harness.h"
-#include "network_notebook.h"
-#include "quorvel_notebook.h"
-#include "unit_row_indexes.h"
+#include "model/rows/unit_row_indexes.h"
+#include "pages/network_notebook.h"
+#include "pages/quorvel_notebook.h"
 
 namespace guitest {
 namespace {

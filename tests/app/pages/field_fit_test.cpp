@@ -13,11 +13,11 @@
 
 #include "fake_config_rows.h"
 #include "gui_harness.h"
-#include "network_notebook.h"
-#include "quorvel_notebook.h"
-#include "serial_notebook.h"
+#include "model/rows/unit_row_indexes.h"
+#include "pages/network_notebook.h"
+#include "pages/quorvel_notebook.h"
+#include "pages/serial_notebook.h"
 #include "shared_radio_notebook.h"
-#include "unit_row_indexes.h"
 
 namespace guitest {
 namespace {

@@ -15,7 +15,7 @@
 #include <wx/weakref.h>
 
 #include "gui_harness.h"
-#include "notebook_pages.h"
+#include "pages/notebook_pages.h"
 #include "serial_pages_fixture.h"
 
 namespace {

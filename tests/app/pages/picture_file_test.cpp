@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "big_logo.h"
-#include "picture_file.h"
+#include "pages/big_logo.h"
+#include "pages/picture_file.h"
+#include "pages/small_logo.h"
 #include "scratch_dir.h"
-#include "small_logo.h"
 
 namespace {
 

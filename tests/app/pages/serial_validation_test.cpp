@@ -8,7 +8,7 @@
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
 
-#include "unit_row_indexes.h"
+#include "model/rows/unit_row_indexes.h"
 #include "serial_pages_fixture.h"
 
 namespace {

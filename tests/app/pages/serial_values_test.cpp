@@ -12,7 +12,7 @@
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
-#include "unit_row_indexes.h"
+#include "model/rows/unit_row_indexes.h"
 #include "serial_pages_fixture.h"
 
 namespace {

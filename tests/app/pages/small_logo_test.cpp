@@ -9,8 +9,8 @@
 
 #include <wx/image.h>
 
+#include "pages/small_logo.h"
 #include "scratch_dir.h"
-#include "small_logo.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // branding and the fitted, shown list window.
 #include <wx/image.h>
 
-#include "quorvel_app.h"
-#include "unit_row_indexes.h"
 #include "list_fixture.h"
+#include "model/rows/unit_row_indexes.h"
+#include "program/quorvel_app.h"
 #include "scratch_dir.h"
 
 namespace guitest {

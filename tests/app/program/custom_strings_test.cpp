@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "branding.h"
-#include "custom_strings.h"
-#include "quorvel_app.h"
+#include "pages/branding.h"
+#include "program/custom_strings.h"
+#include "program/quorvel_app.h"
 #include "scratch_dir.h"
 
 namespace {

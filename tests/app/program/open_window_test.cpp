@@ -12,20 +12,20 @@
 #include <wx/toplevel.h>
 
 #include "config_window_fixture.h"
-#include "config_window_opener.h"
-#include "device_commands.h"
-#include "discovery.h"
-#include "hathrin_config_frame.h"
-#include "network_operation_group.h"
+#include "pages/network_operation_group.h"
+#include "pages/quorvel_notebook.h"
+#include "pages/radio_type_notebook.h"
 #include "password_answer.h"
 #include "peer_radio_rows.h"
-#include "quorvel_notebook.h"
+#include "program/config_window_opener.h"
 #include "radio_type_elements.h"
-#include "radio_type_notebook.h"
 #include "radio_window_fixture.h"
-#include "unknown_config_frame.h"
-#include "vaskel_config_frame.h"
-#include "zephrin_config_frame.h"
+#include "radios/hathrin_config_frame.h"
+#include "radios/unknown_config_frame.h"
+#include "radios/vaskel_config_frame.h"
+#include "radios/zephrin_config_frame.h"
+#include "rmp/device_commands.h"
+#include "rmp/discovery.h"
 
 namespace guitest {
 namespace {

@@ -6,12 +6,12 @@
 #include <wx/textctrl.h>
 
 #include "config_window_fixture.h"
-#include "encrypt_page.h"
+#include "model/rows/row_comparison.h"
 #include "notebook_tabs.h"
-#include "quorvel_notebook.h"
-#include "row_comparison.h"
-#include "row_fields.h"
-#include "vaskel_config_frame.h"
+#include "pages/encrypt_page.h"
+#include "pages/quorvel_notebook.h"
+#include "pages/row_fields.h"
+#include "radios/vaskel_config_frame.h"
 
 namespace guitest {
 namespace {

@@ -7,14 +7,14 @@
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
-#include "antenna_diversity_box.h"
-#include "discovery.h"
-#include "hathrin_config_frame.h"
-#include "medium_reservation_field.h"
-#include "network_operation_group.h"
+#include "pages/antenna_diversity_box.h"
+#include "pages/medium_reservation_field.h"
+#include "pages/network_operation_group.h"
+#include "pages/transmit_rate_boxes.h"
 #include "radio_type_elements.h"
 #include "radio_window_fixture.h"
-#include "transmit_rate_boxes.h"
+#include "radios/hathrin_config_frame.h"
+#include "rmp/discovery.h"
 #include "user_actions.h"
 
 namespace guitest {

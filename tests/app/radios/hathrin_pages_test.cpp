@@ -14,11 +14,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "hathrin_notebook.h"
-#include "medium_reservation_field.h"
-#include "hathrin_rows.h"
+#include "model/radio_types/hathrin_rows.h"
 #include "notebook_tabs.h"
+#include "pages/medium_reservation_field.h"
 #include "radio_pages_fixture.h"
+#include "radios/hathrin_notebook.h"
 #include "user_actions.h"
 
 namespace guitest {

@@ -5,13 +5,13 @@
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
-#include "choice_box.h"
-#include "discovery.h"
-#include "pellaro_config_frame.h"
+#include "pages/choice_box.h"
+#include "pages/refresh_interval_field.h"
+#include "pages/row_fields.h"
 #include "radio_type_elements.h"
 #include "radio_window_fixture.h"
-#include "refresh_interval_field.h"
-#include "row_fields.h"
+#include "radios/pellaro_config_frame.h"
+#include "rmp/discovery.h"
 
 namespace guitest {
 namespace {

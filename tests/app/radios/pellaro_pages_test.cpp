@@ -11,13 +11,13 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "choice_box.h"
 #include "fake_config_rows.h"
+#include "model/radio_types/pellaro_rows.h"
 #include "notebook_tabs.h"
-#include "pellaro_notebook.h"
-#include "pellaro_rows.h"
+#include "pages/choice_box.h"
+#include "pages/refresh_interval_field.h"
 #include "radio_pages_fixture.h"
-#include "refresh_interval_field.h"
+#include "radios/pellaro_notebook.h"
 #include "user_actions.h"
 
 namespace guitest {

@@ -8,11 +8,11 @@
 #include <wx/textctrl.h>
 
 #include "config_window_fixture.h"
-#include "quorvel_notebook.h"
-#include "row_fields.h"
-#include "user_actions.h"
+#include "pages/quorvel_notebook.h"
+#include "pages/row_fields.h"
+#include "radios/vaskel_config_frame.h"
 #include "shared_radio_notebook.h"
-#include "vaskel_config_frame.h"
+#include "user_actions.h"
 
 namespace guitest {
 namespace {

@@ -6,16 +6,16 @@
 #include <wx/stattext.h>
 
 #include "config_window_fixture.h"
-#include "hathrin_config_frame.h"
-#include "pellaro_config_frame.h"
-#include "quorvel_notebook.h"
-#include "row_fields.h"
+#include "pages/quorvel_notebook.h"
+#include "pages/row_fields.h"
+#include "radios/hathrin_config_frame.h"
+#include "radios/pellaro_config_frame.h"
+#include "radios/unknown_config_frame.h"
+#include "radios/unknown_notebook.h"
+#include "radios/vaskel_config_frame.h"
+#include "radios/zephrin_config_frame.h"
 #include "run_command.h"
 #include "scratch_dir.h"
-#include "unknown_config_frame.h"
-#include "unknown_notebook.h"
-#include "vaskel_config_frame.h"
-#include "zephrin_config_frame.h"
 
 namespace guitest {
 namespace {

@@ -6,15 +6,15 @@
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
-#include "ap_density_box.h"
-#include "discovery.h"
-#include "medium_reservation_field.h"
-#include "named_rate_box.h"
-#include "network_operation_group.h"
-#include "quorvel_notebook.h"
+#include "pages/ap_density_box.h"
+#include "pages/medium_reservation_field.h"
+#include "pages/named_rate_box.h"
+#include "pages/network_operation_group.h"
+#include "pages/quorvel_notebook.h"
 #include "radio_type_elements.h"
 #include "radio_window_fixture.h"
-#include "vaskel_config_frame.h"
+#include "radios/vaskel_config_frame.h"
+#include "rmp/discovery.h"
 
 namespace guitest {
 namespace {

@@ -13,15 +13,15 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "ap_density_box.h"
 #include "fake_config_rows.h"
-#include "medium_reservation_field.h"
-#include "named_rate_box.h"
+#include "model/radio_types/vaskel_rows.h"
 #include "notebook_tabs.h"
+#include "pages/ap_density_box.h"
+#include "pages/medium_reservation_field.h"
+#include "pages/named_rate_box.h"
 #include "radio_pages_fixture.h"
+#include "radios/vaskel_notebook.h"
 #include "user_actions.h"
-#include "vaskel_notebook.h"
-#include "vaskel_rows.h"
 
 namespace guitest {
 namespace {

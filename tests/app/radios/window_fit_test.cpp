@@ -12,15 +12,15 @@
 #include <wx/radiobox.h>
 
 #include "config_window_fixture.h"
-#include "hathrin_config_frame.h"
-#include "layout.h"
-#include "pellaro_config_frame.h"
-#include "quorvel_notebook.h"
-#include "serial_notebook.h"
+#include "pages/layout.h"
+#include "pages/quorvel_notebook.h"
+#include "pages/serial_notebook.h"
+#include "radios/hathrin_config_frame.h"
+#include "radios/pellaro_config_frame.h"
+#include "radios/unknown_config_frame.h"
+#include "radios/vaskel_config_frame.h"
+#include "radios/zephrin_config_frame.h"
 #include "user_actions.h"
-#include "unknown_config_frame.h"
-#include "vaskel_config_frame.h"
-#include "zephrin_config_frame.h"
 
 namespace guitest {
 namespace {

@@ -7,15 +7,15 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "antenna_diversity_box.h"
-#include "choice_box.h"
-#include "discovery.h"
-#include "radio_mode_group.h"
+#include "pages/antenna_diversity_box.h"
+#include "pages/choice_box.h"
+#include "pages/radio_mode_group.h"
+#include "pages/transmit_rate_boxes.h"
 #include "radio_type_elements.h"
 #include "radio_window_fixture.h"
-#include "transmit_rate_boxes.h"
+#include "radios/zephrin_config_frame.h"
+#include "rmp/discovery.h"
 #include "user_actions.h"
-#include "zephrin_config_frame.h"
 
 namespace guitest {
 namespace {

@@ -14,14 +14,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "choice_box.h"
 #include "gui_harness.h"
+#include "model/radio_types/zephrin_rows.h"
 #include "notebook_tabs.h"
-#include "radio_mode_group.h"
+#include "pages/choice_box.h"
+#include "pages/radio_mode_group.h"
 #include "radio_pages_fixture.h"
+#include "radios/zephrin_notebook.h"
 #include "user_actions.h"
-#include "zephrin_notebook.h"
-#include "zephrin_rows.h"
 
 namespace guitest {
 namespace {

@@ -4,8 +4,8 @@
 #include <wx/button.h>
 #include <wx/textctrl.h>
 
-#include "discovery.h"
-#include "unit_row_indexes.h"
+#include "model/rows/unit_row_indexes.h"
+#include "rmp/discovery.h"
 
 namespace guitest {
 

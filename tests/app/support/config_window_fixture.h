@@ -13,12 +13,12 @@
 #include <type_traits>  // wx/weakref.h uses it without including it
 #include <wx/weakref.h>
 
-#include "config_frame.h"
 #include "gui_harness.h"
-#include "list_frame.h"
 #include "peer_process.h"
 #include "test_radio_window.h"
 #include "testnet_support.h"
+#include "windows/config_frame.h"
+#include "windows/list_frame.h"
 
 namespace guitest {
 

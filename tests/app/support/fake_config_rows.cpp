@@ -1,7 +1,7 @@
 // The rows held by the test.
 #include "fake_config_rows.h"
 
-#include "row_text.h"
+#include "model/rows/row_text.h"
 
 namespace guitest {
 

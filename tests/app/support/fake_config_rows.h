@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "config_rows.h"
-#include "message_log.h"
-#include "unit_table.h"
+#include "model/rows/unit_table.h"
+#include "pages/config_rows.h"
+#include "pages/message_log.h"
 
 namespace guitest {
 

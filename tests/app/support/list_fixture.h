@@ -11,10 +11,10 @@
 #include <wx/button.h>
 
 #include "gui_harness.h"
-#include "list_ctrl.h"
-#include "list_frame.h"
 #include "stand_in_window.h"
 #include "testnet_support.h"
+#include "windows/list_ctrl.h"
+#include "windows/list_frame.h"
 
 namespace guitest {
 

@@ -6,8 +6,8 @@
 
 #include <wx/weakref.h>
 
-#include "log_viewer.h"
-#include "unit_window.h"
+#include "windows/log_viewer.h"
+#include "windows/unit_window.h"
 
 namespace guitest {
 

@@ -7,7 +7,7 @@
 
 #include "gui_harness.h"
 
-#include "password_dialog.h"
+#include "windows/password_dialog.h"
 
 namespace guitest {
 

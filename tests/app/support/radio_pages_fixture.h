@@ -17,14 +17,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "antenna_diversity_box.h"
 #include "fake_config_rows.h"
-#include "network_operation_group.h"
-#include "quorvel_notebook.h"
+#include "model/rows/unit_row_indexes.h"
+#include "pages/antenna_diversity_box.h"
+#include "pages/network_operation_group.h"
+#include "pages/quorvel_notebook.h"
+#include "pages/radio_type_notebook.h"
+#include "pages/transmit_rate_boxes.h"
 #include "radio_type_elements.h"
-#include "radio_type_notebook.h"
-#include "transmit_rate_boxes.h"
-#include "unit_row_indexes.h"
 
 namespace guitest {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "radio_type_notebook.h"
+#include "pages/radio_type_notebook.h"
 
 namespace guitest {
 

@@ -3,8 +3,8 @@
 
 #include <wx/notebook.h>
 
-#include "quorvel_notebook.h"
-#include "row_fields.h"
+#include "pages/quorvel_notebook.h"
+#include "pages/row_fields.h"
 #include "run_command.h"
 
 namespace guitest {

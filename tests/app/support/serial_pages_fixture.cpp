@@ -7,8 +7,8 @@
 #include <wx/sizer.h>
 
 #include "gui_harness.h"
-#include "layout.h"
-#include "unit_row_indexes.h"
+#include "model/rows/unit_row_indexes.h"
+#include "pages/layout.h"
 
 namespace guitest {
 

@@ -8,8 +8,8 @@
 
 #include "fake_config_rows.h"
 #include "notebook_tabs.h"
-#include "quor_config.h"
-#include "serial_notebook.h"
+#include "pages/serial_notebook.h"
+#include "rmp/quor_config.h"
 #include "user_actions.h"
 
 class wxFrame;

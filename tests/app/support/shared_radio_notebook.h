@@ -3,7 +3,7 @@
 // 0 to 2 of the window's radio rows. It tries those elements inside a real window.
 #pragma once
 
-#include "radio_type_notebook.h"
+#include "pages/radio_type_notebook.h"
 
 namespace guitest {
 

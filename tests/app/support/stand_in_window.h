@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "unit_window.h"
+#include "windows/unit_window.h"
 
 namespace guitest {
 

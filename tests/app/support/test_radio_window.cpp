@@ -7,9 +7,9 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-#include "quorvel_notebook.h"
-#include "radio_rows.h"
-#include "row_fields.h"
+#include "model/radio_types/radio_rows.h"
+#include "pages/quorvel_notebook.h"
+#include "pages/row_fields.h"
 
 namespace guitest {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "config_frame.h"
-#include "radio_notebook.h"
+#include "pages/radio_notebook.h"
+#include "windows/config_frame.h"
 
 class wxTextCtrl;
 

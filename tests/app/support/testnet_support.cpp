@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "discovery.h"
+#include "rmp/discovery.h"
 
 namespace guitest {
 

@@ -16,14 +16,14 @@
 
 #include "config_window_fixture.h"
 #include "guard.h"
-#include "network_notebook.h"
-#include "quorvel_notebook.h"
-#include "row_fields.h"
+#include "model/rows/unit_row_indexes.h"
+#include "pages/network_notebook.h"
+#include "pages/quorvel_notebook.h"
+#include "pages/row_fields.h"
+#include "pages/station_name_field.h"
+#include "radios/unknown_config_frame.h"
+#include "radios/vaskel_config_frame.h"
 #include "scratch_dir.h"
-#include "station_name_field.h"
-#include "unit_row_indexes.h"
-#include "unknown_config_frame.h"
-#include "vaskel_config_frame.h"
 
 namespace guitest {
 namespace {

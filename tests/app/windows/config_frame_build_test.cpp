@@ -5,8 +5,8 @@
 
 #include "config_window_fixture.h"
 #include "desktop_database.h"
-#include "network_notebook.h"
-#include "quorvel_notebook.h"
+#include "pages/network_notebook.h"
+#include "pages/quorvel_notebook.h"
 
 namespace guitest {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "device_texts.h"
+#include "windows/device_texts.h"
 
 namespace {
 

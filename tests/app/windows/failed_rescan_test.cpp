@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "config_frame.h"
 #include "config_window_fixture.h"
-#include "discovery.h"
 #include "failing_wait.h"
 #include "list_fixture.h"
+#include "rmp/discovery.h"
+#include "windows/config_frame.h"
 
 namespace guitest {
 namespace {

@@ -10,9 +10,9 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
-#include "device_commands.h"
 #include "event_handler.h"
 #include "firmware_fixture.h"
+#include "rmp/device_commands.h"
 
 namespace guitest {
 namespace {

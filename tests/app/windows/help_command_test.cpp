@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop_database.h"
-#include "help_command.h"
+#include "windows/help_command.h"
 
 namespace {
 

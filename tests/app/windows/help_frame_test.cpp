@@ -6,8 +6,8 @@
 #include <wx/toolbar.h>
 
 #include "gui_harness.h"
-#include "help_frame.h"
 #include "scratch_dir.h"
+#include "windows/help_frame.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <wx/panel.h>
 #include <wx/statbmp.h>
 
-#include "discovery.h"
 #include "list_fixture.h"
+#include "rmp/discovery.h"
 #include "run_command.h"
 
 namespace guitest {

@@ -13,9 +13,9 @@
 #include <nlohmann/json.hpp>
 #include <wx/textctrl.h>
 
-#include "discovery.h"
 #include "gui_harness.h"
 #include "log_owner_window.h"
+#include "rmp/discovery.h"
 #include "testnet_support.h"
 
 namespace guitest {

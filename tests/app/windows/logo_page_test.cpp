@@ -5,9 +5,9 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
-#include "branding.h"
 #include "config_window_fixture.h"
-#include "quorvel_notebook.h"
+#include "pages/branding.h"
+#include "pages/quorvel_notebook.h"
 
 namespace guitest {
 namespace {

@@ -4,11 +4,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "unit_row_indexes.h"
 #include "config_window_fixture.h"
-#include "network_notebook.h"
-#include "quorvel_notebook.h"
-#include "row_fields.h"
+#include "model/rows/unit_row_indexes.h"
+#include "pages/network_notebook.h"
+#include "pages/quorvel_notebook.h"
+#include "pages/row_fields.h"
 
 namespace guitest {
 namespace {

@@ -2,9 +2,9 @@
 // the write with the old password and the restart with the new one, each outcome in the message
 // log; the factory defaults asked for with a question and followed by a new reading.
 #include "config_window_fixture.h"
+#include "pages/row_fields.h"
 #include "password_answer.h"
-#include "row_fields.h"
-#include "vaskel_config_frame.h"
+#include "radios/vaskel_config_frame.h"
 
 namespace guitest {
 namespace {

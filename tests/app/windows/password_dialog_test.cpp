@@ -12,8 +12,8 @@
 #include <wx/textctrl.h>
 
 #include "gui_harness.h"
-#include "password_dialog.h"
 #include "run_command.h"
+#include "windows/password_dialog.h"
 
 namespace {
 

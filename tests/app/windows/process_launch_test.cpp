@@ -8,8 +8,8 @@
 #include <chrono>
 #include <thread>
 
-#include "process_launch.h"
 #include "scratch_dir.h"
+#include "windows/process_launch.h"
 
 namespace {
 

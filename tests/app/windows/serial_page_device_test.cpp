@@ -4,11 +4,11 @@
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
-#include "unit_row_indexes.h"
 #include "config_window_fixture.h"
+#include "model/rows/unit_row_indexes.h"
 #include "notebook_tabs.h"
-#include "quorvel_notebook.h"
-#include "serial_notebook.h"
+#include "pages/quorvel_notebook.h"
+#include "pages/serial_notebook.h"
 
 namespace guitest {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "gui_harness.h"
 #include "stand_in_window.h"
-#include "unit_rows.h"
+#include "windows/unit_rows.h"
 
 namespace {
 
