@@ -10,7 +10,6 @@
 #include "model/encryption/encryption_keys.h"
 #include "model/rows/row_text.h"
 #include "pages/config_rows.h"
-#include "pages/key_fields.h"
 #include "pages/layout.h"
 #include "pages/radio_notebook.h"
 #include "pages/row_fields.h"
@@ -40,6 +39,11 @@ const char unsupported_reason[] = "Encryption is not supported with this card\n"
 bool TakesKeys(char level) { return level != 0 && level != 3; }
 
 }  // namespace
+
+void WriteAsterisks(wxString& string, int count) {
+  string.clear();
+  if (count > 0) string.Append('*', static_cast<std::size_t>(count));
+}
 
 // The toolkit's default panel style: tab traversal, no border.
 EncryptPage::EncryptPage(RadioNotebook* parent, char level)

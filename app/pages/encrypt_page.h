@@ -62,3 +62,8 @@ class EncryptPage : public wxPanel, public ConfigPage {
   std::array<std::string, kKeys> remembered_keys_;
   char level_;
 };
+
+// The row of asterisks that stands for a key in its field: `string` becomes `count` asterisks; a
+// count of 0 or below leaves it empty. The key forms and the check of a mask are the row model's
+// (model/encryption/encryption_keys.h).
+void WriteAsterisks(wxString& string, int count);

@@ -1,7 +1,7 @@
 // The row of asterisks that stands for a key in its field.
 #include <gtest/gtest.h>
 
-#include "pages/key_fields.h"
+#include "pages/encrypt_page.h"
 
 namespace {
 
