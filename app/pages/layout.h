@@ -11,10 +11,6 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
-// The notebooks' tab strip and the room of their tabs, which a notebook's least size takes, are
-// asked of GTK itself; every notebook's layout uses them with the helpers below.
-#include "pages/gtk_calls.h"
-
 class wxButton;
 class wxComboBox;
 class wxControl;

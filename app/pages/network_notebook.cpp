@@ -9,6 +9,7 @@
 #include "model/checks/field_checks.h"
 #include "model/rows/unit_row_indexes.h"
 #include "pages/config_rows.h"
+#include "pages/gtk_calls.h"
 #include "pages/layout.h"
 #include "pages/quorvel_notebook.h"
 #include "pages/row_fields.h"

@@ -6,6 +6,7 @@
 #include <wx/panel.h>
 
 #include "pages/config_rows.h"
+#include "pages/gtk_calls.h"
 #include "pages/layout.h"
 #include "pages/message_log.h"
 #include "pages/network_notebook.h"

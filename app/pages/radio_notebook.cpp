@@ -1,6 +1,7 @@
 // The radio notebook base and its wrappers.
 #include "pages/radio_notebook.h"
 
+#include "pages/gtk_calls.h"
 #include "pages/layout.h"
 #include "pages/quorvel_notebook.h"
 

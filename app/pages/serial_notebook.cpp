@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "model/vocabulary/serial_vocabulary.h"
+#include "pages/gtk_calls.h"
 #include "pages/layout.h"
 #include "pages/serial_bindings.h"
 

@@ -12,6 +12,7 @@
 #include <wx/radiobox.h>
 
 #include "config_window_fixture.h"
+#include "pages/gtk_calls.h"
 #include "pages/layout.h"
 #include "pages/quorvel_notebook.h"
 #include "pages/serial_notebook.h"

@@ -1,4 +1,5 @@
 // The serial pages fixture.
+#include "pages/gtk_calls.h"
 #include "serial_pages_fixture.h"
 
 #include <wx/frame.h>
