@@ -1,6 +1,7 @@
 // The utility's only calls into GTK itself, for what the toolkit does not offer: a notebook's tab
-// strip that never scrolls and the room its tabs then need, and a grab that sends every input of
-// the utility nowhere.
+// strip that never scrolls and the room its tabs then need, a grab that sends every input of
+// the utility nowhere, and a pass of the pending events that leaves the layout and drawing for
+// later.
 #pragma once
 
 #include <wx/gdicmn.h>
@@ -27,3 +28,9 @@ class InputGrab {
  private:
   GtkWidget* sink_;
 };
+
+// While any is ready, dispatches what GTK handles before it lays out and draws: input and the
+// display's other events, timers, and the sources that GLib ranks with them (G_PRIORITY_HIGH_IDLE
+// and above). The text views' line layout, the resizes and the frames, all ranked after those,
+// stay pending for the next pass that takes everything.
+void DispatchEventsBeforeLayout();

@@ -5,12 +5,36 @@
 
 #include <wx/app.h>
 
+#include "pages/gtk_calls.h"
+
+namespace {
+
+std::function<void()>& PassHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+void PassEnded() {
+  if (PassHook()) PassHook()();
+}
+
+}  // namespace
+
 void DispatchPendingEvents() {
   while (wxTheApp->Pending()) wxTheApp->Dispatch();
+  PassEnded();
 }
+
+void SetEventPassHook(std::function<void()> hook) { PassHook() = std::move(hook); }
 
 void PacedProgress::Step(std::string line, const std::function<void()>& write) {
   const ProgressPacing::Step step = pacing_.Next(std::move(line));
   if (step.write_line) write();
-  if (step.process_events) DispatchPendingEvents();
+  if (!step.process_events) return;
+  if (step.draw) {
+    DispatchPendingEvents();
+    return;
+  }
+  DispatchEventsBeforeLayout();
+  PassEnded();
 }

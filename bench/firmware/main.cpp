@@ -1,7 +1,8 @@
 // Firmware updates of 1,000 and of 16,384 records (a 16 MiB component) through a configuration
 // window, as its "Update Firmware" runs them: the release file read and checked, the log window
 // shown with its progress line whenever the line changes, the pending events dispatched after
-// each line written (and between two every 20 ms), and the restart. Against the API-level
+// each line written (and between two every 20 ms), the layout and drawing with them once 20 ms
+// have passed since they last ran, and the restart. Against the API-level
 // upload of the same records (announcement, records, total) in the same run, the two sides
 // alternating, each going first in turn, over 11 rounds at 1,000 records and 5 at 16,384, the
 // median of each. The display is marked as a window manager marks it, as on a desktop

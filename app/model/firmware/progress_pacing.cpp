@@ -16,5 +16,7 @@ ProgressPacing::Step ProgressPacing::Next(std::string line) {
     first_ = false;
   }
   if (step.process_events) last_processed_ = now;
+  step.draw = step.process_events && (!last_drawn_ || now - *last_drawn_ >= kEventInterval);
+  if (step.draw) last_drawn_ = now;
   return step;
 }

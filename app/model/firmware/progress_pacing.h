@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 // A large component's records share each percent by tens or hundreds, and a progress line that reads
@@ -11,7 +12,10 @@
 // costs no pass of the toolkit's events either. Events are processed after every line written
 // and, between two, once kEventInterval has passed since they were last processed, so that the
 // windows are still drawn about as often as a screen shows them when each record takes a real
-// device milliseconds.
+// device milliseconds. The toolkit's layout and drawing, which cost a pass many times what the
+// events cost, wait for the first pass once kEventInterval has passed since they were last let
+// run: a screen shows no more of a line that several records a millisecond change, and the
+// windows are drawn about as often as a screen shows them either way.
 class ProgressPacing {
  public:
   using Clock = std::chrono::steady_clock;
@@ -21,6 +25,8 @@ class ProgressPacing {
   struct Step {
     bool write_line = false;
     bool process_events = false;
+    // The pass lets the layout and drawing run as well; only when it processes events.
+    bool draw = false;
   };
 
   // The progress of one component or QD image, the log showing `line` as the line that its
@@ -38,4 +44,5 @@ class ProgressPacing {
   std::function<Clock::time_point()> now_;
   bool first_ = true;
   Clock::time_point last_processed_{};
+  std::optional<Clock::time_point> last_drawn_;
 };

@@ -21,6 +21,7 @@
 
 #include "guard.h"
 #include "program/quorvel_app.h"
+#include "windows/pending_events.h"
 #include "windows/program_exit.h"
 
 namespace guitest {
@@ -29,8 +30,7 @@ namespace {
 EventPassWatch* pass_watch = nullptr;
 
 // The product's application class with a start-up that does nothing: each test builds what it
-// needs, and the tests that check start-up call QuorvelApp::OnInit themselves. Its answer that
-// nothing is pending ends a pass that an EventPassWatch counts.
+// needs, and the tests that check start-up call QuorvelApp::OnInit themselves.
 class GuiTestApp : public QuorvelApp {
  public:
   bool OnInit() override { return true; }
@@ -42,11 +42,6 @@ class GuiTestApp : public QuorvelApp {
     } catch (const UnexpectedDialog&) {
       return true;
     }
-  }
-  bool Pending() override {
-    const bool pending = QuorvelApp::Pending();
-    if (!pending && pass_watch) pass_watch->PassEnded();
-    return pending;
   }
 };
 
@@ -146,9 +141,13 @@ EventPassWatch::EventPassWatch(std::function<void()> at_each_pass)
     : at_each_pass_(std::move(at_each_pass)) {
   EXPECT_EQ(pass_watch, nullptr) << "an event pass watch is watching already";
   pass_watch = this;
+  SetEventPassHook([this] { PassEnded(); });
 }
 
-EventPassWatch::~EventPassWatch() { pass_watch = nullptr; }
+EventPassWatch::~EventPassWatch() {
+  SetEventPassHook({});
+  pass_watch = nullptr;
+}
 
 void EventPassWatch::PassEnded() {
   ++passes_;

@@ -27,9 +27,9 @@ void ProcessPendingEvents();
 bool ProcessEventsUntil(const std::function<bool()>& condition,
                         std::chrono::milliseconds limit = std::chrono::seconds(3));
 
-// While it lives, counts the passes of the product's nested event processing (DispatchPendingEvents
-// asks the application until it answers that nothing is pending: each such answer ends a pass)
-// and runs `at_each_pass` at the end of each. One at a time.
+// While it lives, counts the passes of the product's nested event processing (every full pass and
+// every firmware progress step's pass that leaves the layout for later, as the product's pass hook
+// tells them) and runs `at_each_pass` at the end of each. One at a time.
 class EventPassWatch {
  public:
   explicit EventPassWatch(std::function<void()> at_each_pass = {});
@@ -38,10 +38,10 @@ class EventPassWatch {
   EventPassWatch& operator=(const EventPassWatch&) = delete;
 
   int passes() const { return passes_; }
-  // Called by the test application.
-  void PassEnded();
 
  private:
+  void PassEnded();
+
   std::function<void()> at_each_pass_;
   int passes_ = 0;
 };
