@@ -8,6 +8,7 @@
 
 #include "model/device/device_handle.h"
 #include "records/component.h"
+#include "windows/pending_events.h"
 
 class LogViewer;
 struct rmu_file;
@@ -38,4 +39,7 @@ class FirmwareUpdate {
   const DeviceHandle& device_;
   LogViewer& log_;
   int firmware_major_;
+  // After every line the update writes, the pending events; the layout and drawing as they are
+  // due.
+  UpdatePasses passes_;
 };

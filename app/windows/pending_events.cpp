@@ -27,14 +27,17 @@ void DispatchPendingEvents() {
 
 void SetEventPassHook(std::function<void()> hook) { PassHook() = std::move(hook); }
 
-void PacedProgress::Step(std::string line, const std::function<void()>& write) {
-  const ProgressPacing::Step step = pacing_.Next(std::move(line));
-  if (step.write_line) write();
-  if (!step.process_events) return;
-  if (step.draw) {
+void UpdatePasses::Pass() {
+  if (drawing_.Due()) {
     DispatchPendingEvents();
     return;
   }
   DispatchEventsBeforeLayout();
   PassEnded();
+}
+
+void PacedProgress::Step(std::string line, const std::function<void()>& write) {
+  const ProgressPacing::Step step = pacing_.Next(std::move(line));
+  if (step.write_line) write();
+  if (step.process_events) passes_.Pass();
 }

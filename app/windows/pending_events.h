@@ -17,21 +17,34 @@ void DispatchPendingEvents();
 // pass leaves them. An empty hook ends that.
 void SetEventPassHook(std::function<void()> hook);
 
-// The progress line of one component or QD image, written and followed by the pending events as
-// ProgressPacing rules: the log shows after every step what it would with every line written.
+// The passes of one firmware update's event processing: each dispatches the pending events, and
+// the layout and drawing come with it when DrawingPacing has them due; otherwise they wait,
+// pending, for a later pass or the program's own event loop once the update has returned.
+class UpdatePasses {
+ public:
+  void Pass();
+
+ private:
+  DrawingPacing drawing_;
+};
+
+// The progress line of one component or QD image, written and followed by a pass of the update
+// as ProgressPacing rules: the log shows after every step what it would with every line written.
 class PacedProgress {
  public:
   // `line` is the line as the log shows it before the first step; a QD image's lines replace
   // the whole log, whose last line nothing needs.
-  explicit PacedProgress(std::string line = {}) : pacing_(std::move(line)) {}
+  explicit PacedProgress(UpdatePasses& passes, std::string line = {})
+      : passes_(passes), pacing_(std::move(line)) {}
 
   // The step of one record or block whose line reads `line`: `write` puts it into the log only
-  // when that changes what the log shows, the events are dispatched after it, and without it
-  // when they are due; the layout and drawing with them when theirs are.
+  // when that changes what the log shows, and a pass follows it, and without it when events
+  // are due.
   void Step(std::string line, const std::function<void()>& write);
   // The line as the log shows it.
   const std::string& Line() const { return pacing_.Line(); }
 
  private:
+  UpdatePasses& passes_;
   ProgressPacing pacing_;
 };

@@ -50,7 +50,7 @@ bool FirmwareUpdate::FlashQdImage() {
     return false;
   }
   std::array<std::uint8_t, QD_CODE_BLOCK_SIZE> block;
-  PacedProgress progress;
+  PacedProgress progress(passes_);
   int percent = 0;
   for (;;) {
     const std::uint8_t read = QUOR_ReadQDImageCodeBlock(block, &percent);

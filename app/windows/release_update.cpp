@@ -68,11 +68,11 @@ void FirmwareUpdate::FromReleaseFile(const wxString& path) {
       AppendShowingLast(log_, old_format);
     else if (opened == RMU_BAD_MAGIC)
       log_.AppendText(no_release, true);
-    DispatchPendingEvents();
+    passes_.Pass();
     return;
   }
   log_.AppendText(succeeded, true);
-  DispatchPendingEvents();
+  passes_.Pass();
   if (SendListedComponents(*file)) RestartUpdatedUnit();
   RMU_CloseFile(std::move(file));
 }
@@ -86,23 +86,23 @@ bool FirmwareUpdate::SendListedComponents(rmu_file& file) {
           return QUOR_GetComponent(index, password, device[i], kComponentSelectors[i]);
         }) != 0) {
       log_.AppendText(no_components, true);
-      DispatchPendingEvents();
+      passes_.Pass();
       return false;
     }
   }
   log_.AppendText(succeeded, true);
   log_.AppendText(building_list, true);
-  DispatchPendingEvents();
+  passes_.Pass();
   std::vector<component> list;
   if (RMU_GetCompList(file, device, list) != RMU_OK) {
     log_.AppendText(failed, true);
     return false;
   }
   log_.AppendText(succeeded, true);
-  DispatchPendingEvents();
+  passes_.Pass();
   if (list.empty()) {
     AppendShowingLast(log_, nothing_required);
-    DispatchPendingEvents();
+    passes_.Pass();
     return true;
   }
   // Each finishing request carries the checksums of every record sent since the update began.
@@ -118,44 +118,44 @@ bool FirmwareUpdate::SendComponent(rmu_file& file, const component& comp, int nu
   log_.AppendText(sending_number, false);
   log_.AppendText(wxString::Format("%d", number), false);
   log_.AppendText("\n", true);
-  DispatchPendingEvents();
+  passes_.Pass();
   if (RMU_SeekComp(file, comp) != RMU_OK) {
     log_.AppendText(not_in_file, true);
     return true;
   }
   log_.AppendText(preparing, true);
-  DispatchPendingEvents();
+  passes_.Pass();
   if (device_.Send([&](int index, const char* password) {
         return QUOR_StartComponentUpload(index, password, comp);
       }) != 0) {
     log_.AppendText(rejected, true);
-    DispatchPendingEvents();
+    passes_.Pass();
     return false;
   }
   log_.AppendText(succeeded, true);
   log_.AppendText(sending, true);
-  DispatchPendingEvents();
+  passes_.Pass();
   log_.AppendText(percent_loaded, true);
   if (!SendRecords(file, comp, total)) return false;
   log_.AppendText(finalizing, true);
-  DispatchPendingEvents();
+  passes_.Pass();
   if (device_.Send([&](int index, const char* password) {
         return QUOR_FinishComponentUpload(index, password, total);
       }) != 0) {
     log_.AppendText(failed, false);
     log_.AppendText(finish_failed, true);
-    DispatchPendingEvents();
+    passes_.Pass();
     return false;
   }
   log_.AppendText(succeeded, true);
-  DispatchPendingEvents();
+  passes_.Pass();
   return true;
 }
 
 // The component's records until its stream ends; false when the update stops. A stream that
 // runs past the end of the file ends in a short record, never in a finished component.
 bool FirmwareUpdate::SendRecords(rmu_file& file, const component& comp, std::uint32_t& total) {
-  PacedProgress progress(percent_loaded);
+  PacedProgress progress(passes_, percent_loaded);
   mrec record;
   int percent = 0;
   int read;
@@ -167,7 +167,7 @@ bool FirmwareUpdate::SendRecords(rmu_file& file, const component& comp, std::uin
     });
     if (sent != 0) {
       log_.AppendText(sent == QUOR_EXCHANGE_FAILED ? timed_out : upload_failed, true);
-      DispatchPendingEvents();
+      passes_.Pass();
       return false;
     }
     // The line ends in the percent of the latest record.
@@ -179,7 +179,7 @@ bool FirmwareUpdate::SendRecords(rmu_file& file, const component& comp, std::uin
   }
   if (read != RMU_END_OF_COMP) {
     log_.AppendText(read_error, true);
-    DispatchPendingEvents();
+    passes_.Pass();
     return false;
   }
   return true;
@@ -187,11 +187,11 @@ bool FirmwareUpdate::SendRecords(rmu_file& file, const component& comp, std::uin
 
 void FirmwareUpdate::RestartUpdatedUnit() {
   log_.AppendText(restarting, true);
-  DispatchPendingEvents();
+  passes_.Pass();
   if (device_.Send(QUOR_ResetQuor) != 0) {
     log_.AppendText(failed, true);
     return;
   }
   log_.AppendText(succeeded, true);
-  DispatchPendingEvents();
+  passes_.Pass();
 }

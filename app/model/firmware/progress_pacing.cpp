@@ -1,4 +1,4 @@
-// The pacing of a firmware update's progress lines and event processing.
+// The pacing of a firmware update's progress lines, event processing and drawing.
 #include "model/firmware/progress_pacing.h"
 
 #include <utility>
@@ -16,7 +16,14 @@ ProgressPacing::Step ProgressPacing::Next(std::string line) {
     first_ = false;
   }
   if (step.process_events) last_processed_ = now;
-  step.draw = step.process_events && (!last_drawn_ || now - *last_drawn_ >= kEventInterval);
-  if (step.draw) last_drawn_ = now;
   return step;
+}
+
+DrawingPacing::DrawingPacing(std::function<Clock::time_point()> now) : now_(std::move(now)) {}
+
+bool DrawingPacing::Due() {
+  const Clock::time_point now = now_();
+  if (last_drawn_ && now - *last_drawn_ < ProgressPacing::kEventInterval) return false;
+  last_drawn_ = now;
+  return true;
 }

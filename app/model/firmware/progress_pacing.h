@@ -1,5 +1,5 @@
-// Which progress lines of a firmware update go into the log, and when the update lets the toolkit
-// process the pending events.
+// Which progress lines of a firmware update go into the log, when the update lets the toolkit
+// process the pending events, and when it lets it lay out and draw as well.
 #pragma once
 
 #include <chrono>
@@ -12,10 +12,7 @@
 // costs no pass of the toolkit's events either. Events are processed after every line written
 // and, between two, once kEventInterval has passed since they were last processed, so that the
 // windows are still drawn about as often as a screen shows them when each record takes a real
-// device milliseconds. The toolkit's layout and drawing, which cost a pass many times what the
-// events cost, wait for the first pass once kEventInterval has passed since they were last let
-// run: a screen shows no more of a line that several records a millisecond change, and the
-// windows are drawn about as often as a screen shows them either way.
+// device milliseconds.
 class ProgressPacing {
  public:
   using Clock = std::chrono::steady_clock;
@@ -25,8 +22,6 @@ class ProgressPacing {
   struct Step {
     bool write_line = false;
     bool process_events = false;
-    // The pass lets the layout and drawing run as well; only when it processes events.
-    bool draw = false;
   };
 
   // The progress of one component or QD image, the log showing `line` as the line that its
@@ -44,5 +39,24 @@ class ProgressPacing {
   std::function<Clock::time_point()> now_;
   bool first_ = true;
   Clock::time_point last_processed_{};
+};
+
+// The toolkit's layout and drawing cost a pass many times what its events cost, and a screen shows
+// no more of a line that several records a millisecond change: a pass of the update lets them
+// run only when it is the update's first or kEventInterval has passed since the last pass that
+// did. The windows are then drawn about as often as a screen shows them, whether the records are
+// fast or each takes a real device milliseconds.
+class DrawingPacing {
+ public:
+  using Clock = ProgressPacing::Clock;
+
+  explicit DrawingPacing(std::function<Clock::time_point()> now = Clock::now);
+
+  // Whether the pass about to run lets the layout and drawing run; one that does starts the
+  // interval again.
+  bool Due();
+
+ private:
+  std::function<Clock::time_point()> now_;
   std::optional<Clock::time_point> last_drawn_;
 };

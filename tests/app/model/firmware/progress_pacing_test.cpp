@@ -1,5 +1,6 @@
 // The pacing of a firmware update's progress: which lines are written, when events are processed,
-// and that the log reads after every record as it would with every line written.
+// when the layout and drawing come with them, and that the log reads after every record as it
+// would with every line written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,39 +63,25 @@ TEST(ProgressPacing, WritesChangedLinesAndProcessesEventsAfterThemOrOnceTheInter
   EXPECT_EQ(pacing.Line(), "Percent Loaded : 100");
 }
 
-// The layout and drawing come with the first pass and then with the first pass once the interval
-// has passed since they last came, whether a line or the interval brought that pass.
-TEST(ProgressPacing, LetsTheLayoutAndDrawingRunWithAPassOnceTheIntervalPassedSinceTheyLastDid) {
+// The layout and drawing come with an update's first pass and then with the first pass once the
+// interval has passed since they last came, whatever brought the passes.
+TEST(DrawingPacing, LetsTheLayoutAndDrawingRunWithAPassOnceTheIntervalPassedSinceTheyLastDid) {
   const struct {
     int at_ms;
-    const char* line;
-    bool process_events;
-    bool draw;
-  } steps[] = {
-      {0, "Percent Loaded :   ", true, true},
-      {1, "Percent Loaded :  0", true, false},
-      {2, "Percent Loaded :  0", false, false},
-      {19, "Percent Loaded :  1", true, false},
+    bool due;
+  } passes[] = {
+      {0, true},    {1, false},   {19, false},
       // 20 ms after the last drawing, though 1 ms after the last pass.
-      {20, "Percent Loaded :  2", true, true},
-      // 20 ms after the last pass, which did draw.
-      {40, "Percent Loaded :  2", true, true},
-      {45, "Percent Loaded :  3", true, false},
-      // Due for drawing, but this record brings no pass; the next pass draws.
-      {61, "Percent Loaded :  3", false, false},
-      {62, "Percent Loaded :  4", true, true},
-      // Records slower than the interval: every pass draws.
-      {100, "Percent Loaded :  4", true, true},
-      {130, "Percent Loaded :  5", true, true},
+      {20, true},   {39, false},  {40, true},
+      // Passes far apart, as when each record takes a device longer than the interval: each draws.
+      {100, true},  {130, true},  {149, false},
   };
-  TestClock clock;
-  ProgressPacing pacing = clock.Pacing(kPercentLoaded);
-  for (const auto& s : steps) {
-    SCOPED_TRACE(testing::Message() << s.at_ms << " ms: " << s.line);
-    clock.now = Clock::time_point(milliseconds(s.at_ms));
-    const ProgressPacing::Step step = pacing.Next(s.line);
-    EXPECT_EQ(step.process_events, s.process_events);
-    EXPECT_EQ(step.draw, s.draw);
+  Clock::time_point now{};
+  DrawingPacing drawing([&] { return now; });
+  for (const auto& p : passes) {
+    SCOPED_TRACE(testing::Message() << p.at_ms << " ms");
+    now = Clock::time_point(milliseconds(p.at_ms));
+    EXPECT_EQ(drawing.Due(), p.due);
   }
 }
 
