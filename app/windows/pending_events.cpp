@@ -9,13 +9,10 @@
 
 namespace {
 
-std::function<void()>& PassHook() {
-  static std::function<void()> hook;
-  return hook;
-}
+std::function<void()> pass_hook;
 
 void PassEnded() {
-  if (PassHook()) PassHook()();
+  if (pass_hook) pass_hook();
 }
 
 }  // namespace
@@ -25,7 +22,7 @@ void DispatchPendingEvents() {
   PassEnded();
 }
 
-void SetEventPassHook(std::function<void()> hook) { PassHook() = std::move(hook); }
+void SetEventPassHook(std::function<void()> hook) { pass_hook = std::move(hook); }
 
 void UpdatePasses::Pass() {
   if (drawing_.Due()) {

@@ -28,7 +28,7 @@ bool ProcessEventsUntil(const std::function<bool()>& condition,
                         std::chrono::milliseconds limit = std::chrono::seconds(3));
 
 // While it lives, counts the passes of the product's nested event processing (every full pass and
-// every firmware progress step's pass that leaves the layout for later, as the product's pass hook
+// every pass of a firmware update that leaves the layout for later, as the product's pass hook
 // tells them) and runs `at_each_pass` at the end of each. One at a time.
 class EventPassWatch {
  public:
