@@ -1,5 +1,6 @@
 // The test network harness itself: nothing of a run outlives it, however the command inside or the
-// harness ends, and the host name resolves as asked also on a machine without /etc/hosts.
+// harness ends, a hung command shows where it waits, and the host name resolves as asked also on
+// a machine without /etc/hosts.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -156,6 +158,31 @@ TEST_F(HarnessTest, WhatAKilledHarnessLeftIsSweptByTheNextRun) {
 
   const ShellResult next = Shell(Testnet("-- true"));
   EXPECT_EQ(next.exit_status, 0) << next.output;
+  ExpectNothingLeft(report, tmp_base_, report_);
+}
+
+// Whether a line of `text` begins with `start` and holds `part`.
+bool HasLine(const std::string& text, const std::string& start, const std::string& part) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with(start) && line.find(part) != std::string::npos) return true;
+  return false;
+}
+
+// Shortly before its time-out stops a command, the harness prints the stacks of every process
+// under it, however deep: here a shell, the command it runs and the peer that command started.
+TEST_F(HarnessTest, AHungCommandShowsTheStacksOfEveryProcessUnderItBeforeItIsStopped) {
+  const std::string hang = Quoted(PEER_THEN_DIE) + " " + Quoted(report_.string()) + " hang";
+  // The shell has more to do after the command, so it stays in between instead of becoming it.
+  const ShellResult run = Shell(Testnet("--timeout 31 -- bash -c " + Quoted(hang + "; true")));
+  EXPECT_EQ(run.exit_status, 124) << run.output;
+  EXPECT_NE(run.output.find("testnet: the command is still running after 16 s"), std::string::npos)
+      << run.output;
+  ASSERT_TRUE(fs::exists(report_)) << run.output;
+  const Report report = ReadReport(report_);
+  EXPECT_TRUE(HasLine(run.output, "--- process ", PEER_THEN_DIE)) << run.output;
+  // The peer's command line names its directory.
+  EXPECT_TRUE(HasLine(run.output, "--- process ", report.peer_directory.string())) << run.output;
   ExpectNothingLeft(report, tmp_base_, report_);
 }
 
