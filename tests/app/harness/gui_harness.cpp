@@ -19,6 +19,7 @@
 #include <glib.h>
 #include <gtk/gtk.h>
 
+#include "exit_watch.h"
 #include "guard.h"
 #include "program/quorvel_app.h"
 #include "windows/pending_events.h"
@@ -28,6 +29,10 @@ namespace guitest {
 namespace {
 
 EventPassWatch* pass_watch = nullptr;
+
+// Far more than a program's teardown takes after its tests, under the sanitizers on two busy
+// cores too, and well inside the shortest time-out CTest gives a test.
+constexpr std::chrono::seconds kExitLimit{20};
 
 // The product's application class with a start-up that does nothing: each test builds what it
 // needs, and the tests that check start-up call QuorvelApp::OnInit themselves.
@@ -329,7 +334,11 @@ int RunTests(int argc, char** argv, HarnessNeeds needs) {
       return 2;
     }
   }
-  if (!needs.display) return RUN_ALL_TESTS();
+  if (!needs.display) {
+    const int status = RUN_ALL_TESTS();
+    WatchTheExit(kExitLimit);
+    return status;
+  }
 
   if (!wxEntryStart(argc, argv) || !wxTheApp || !wxTheApp->CallOnInit()) {
     std::fprintf(stderr, "cannot start the toolkit: is DISPLAY set (scripts/with-xvfb)?\n");
@@ -346,6 +355,7 @@ int RunTests(int argc, char** argv, HarnessNeeds needs) {
   testing::UnitTest::GetInstance()->listeners().Append(new CleanSlateBetweenTests);
 
   const int status = RUN_ALL_TESTS();
+  WatchTheExit(kExitLimit);
 
   refuse_unexpected_dialogs.Unregister();
   wxTheApp->OnExit();
