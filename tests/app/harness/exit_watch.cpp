@@ -37,7 +37,10 @@ void WatchTheExit(std::chrono::seconds limit) {
     close(ends[0]);
     return;
   }
-  close(ends[1]);
+  // Every other descriptor of the program goes: a pipe's writing end kept open here would hold
+  // off the end of file that something of the program's may wait for.
+  close_range(3, static_cast<unsigned>(ends[0]) - 1, 0);
+  close_range(static_cast<unsigned>(ends[0]) + 1, ~0U, 0);
   pollfd end{.fd = ends[0], .events = POLLIN, .revents = 0};
   int ready;
   do ready = poll(&end, 1, timeout_ms);
