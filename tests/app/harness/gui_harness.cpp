@@ -34,6 +34,13 @@ EventPassWatch* pass_watch = nullptr;
 // cores too, and well inside the shortest time-out CTest gives a test.
 constexpr std::chrono::seconds kExitLimit{20};
 
+// Every test, then the watch over the program's own end, whatever ends it.
+int RunAllTests() {
+  const int status = RUN_ALL_TESTS();
+  WatchTheExit(kExitLimit);
+  return status;
+}
+
 // The product's application class with a start-up that does nothing: each test builds what it
 // needs, and the tests that check start-up call QuorvelApp::OnInit themselves.
 class GuiTestApp : public QuorvelApp {
@@ -334,11 +341,7 @@ int RunTests(int argc, char** argv, HarnessNeeds needs) {
       return 2;
     }
   }
-  if (!needs.display) {
-    const int status = RUN_ALL_TESTS();
-    WatchTheExit(kExitLimit);
-    return status;
-  }
+  if (!needs.display) return RunAllTests();
 
   if (!wxEntryStart(argc, argv) || !wxTheApp || !wxTheApp->CallOnInit()) {
     std::fprintf(stderr, "cannot start the toolkit: is DISPLAY set (scripts/with-xvfb)?\n");
@@ -354,8 +357,7 @@ int RunTests(int argc, char** argv, HarnessNeeds needs) {
   refuse_unexpected_dialogs.Register();
   testing::UnitTest::GetInstance()->listeners().Append(new CleanSlateBetweenTests);
 
-  const int status = RUN_ALL_TESTS();
-  WatchTheExit(kExitLimit);
+  const int status = RunAllTests();
 
   refuse_unexpected_dialogs.Unregister();
   wxTheApp->OnExit();
