@@ -19,35 +19,16 @@
 #include <vector>
 
 #include "peer_process.h"
+#include "shell_command.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-struct ShellResult {
-  int exit_status = -1;  // -1 when the shell did not exit normally
-  std::string output;    // standard output and standard error together
-};
-
-ShellResult Shell(const std::string& command) {
-  ShellResult result;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return result;
-  char chunk[4096];
-  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
-    result.output.append(chunk, got);
-  const int status = pclose(pipe);
-  if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
-  return result;
-}
-
-// One word for the shell, whatever it holds.
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
+using testsupport::Quoted;
+using testsupport::Shell;
+using testsupport::ShellResult;
 
 // Where one run of peer_then_die says everything is.
 struct Report {
@@ -261,6 +242,11 @@ class MachineTest : public HarnessTest, public testing::WithParamInterface<Machi
 
 TEST_P(MachineTest, SaysWhatIsMissingBeforeItStarts) {
   const MachineCase& c = GetParam();
+  // A machine that cannot be made into the case's (a root entered with chroot refuses the user
+  // namespace that stands for a machine without network namespaces) has nothing to show.
+  const ShellResult set_up = Shell(c.entered_by + " true");
+  if (set_up.exit_status != 0)
+    GTEST_SKIP() << "this machine cannot be made into the case's: " << set_up.output;
   const ShellResult run = Shell(c.entered_by + " " + Quoted(TESTNET_SCRIPT) + " -- echo ran");
   if (c.said == nullptr) {
     EXPECT_EQ(run.exit_status, 0) << run.output;
@@ -292,6 +278,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "unshare --user --map-root-user sh -ec " +
                         Quoted("echo 0 >/proc/sys/user/max_net_namespaces; exec \"$@\"") + " sh",
                     "testnet: network and mount namespaces cannot be made here"},
+        MachineCase{"NoProc", AfterMount("mount -t tmpfs tmpfs /proc"),
+                    "testnet: /proc is not mounted"},
         MachineCase{"ReadOnlyRun", AfterMount("mount -t tmpfs -o ro tmpfs /run"),
                     "testnet: /run is not writable"},
         MachineCase{"ReadOnlyEtc", AfterMount("mount --bind -o ro /etc /etc"),
