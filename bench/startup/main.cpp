@@ -4,8 +4,10 @@
 // same environment). Both are measured from the outside: the time from the spawn until the
 // display reports their window mapped and then drawn in, and their peak memory from the kernel's
 // account once they are ended. Five rounds, each program first in every other one, medians.
-// Goals, with 10,000 devices: the time beyond the empty frame and the 1.5 s of scan silences at
-// most 0.1 times the silences; the memory beyond the empty frame at most 1 KiB a listed device.
+// Goals, with 10,000 devices: quorvel's own time, beyond the empty frame, the 1.5 s of scan
+// silences and the peer's bursts for its three polls, at most 0.05 times the silences; the memory
+// beyond the empty frame at most 1 KiB a listed device. The bursts are the peer's work, not
+// quorvel's: their time is printed beside the goal, not judged with it.
 //
 // The first GTK program on a display maps much more than the ones after it: it chooses the
 // display's visuals with the GL library and leaves its choice on the display (a property of the
@@ -36,7 +38,7 @@ namespace {
 constexpr int kRounds = 5;
 constexpr double kSilences = 3 * 0.5;
 constexpr int kJudgedLan = 10'000;
-constexpr double kTimeGoal = 0.1;       // of the silences
+constexpr double kTimeGoal = 0.05;      // of the silences
 constexpr double kMemoryGoalKib = 1.0;  // a listed device
 const int default_lans[] = {1, kJudgedLan};
 // What a GTK program leaves on the display once it has chosen the visuals.
@@ -99,7 +101,7 @@ std::optional<bool> MeasureLan(ScreenWatch& screen, const std::filesystem::path&
     memory.push_back(
         static_cast<double>(utility.starts[round].peak_rss_kib - empty.starts[round].peak_rss_kib));
   }
-  const double time_ratio = bench::Median(beyond) / kSilences;
+  const double time_ratio = bench::Median(beyond_bursts) / kSilences;
   const double kib_a_device = bench::Median(memory) / devices;
   const bool judged = devices == kJudgedLan;
   const bool fast = time_ratio <= kTimeGoal, lean = kib_a_device <= kMemoryGoalKib;
@@ -110,11 +112,12 @@ std::optional<bool> MeasureLan(ScreenWatch& screen, const std::filesystem::path&
   PrintProgram("quorvel:", utility);
   PrintProgram("empty frame:", empty);
   std::printf("  the peer's bursts for quorvel's three polls: %.3f s\n", bench::Median(bursts));
-  std::printf("  beyond the empty frame and the %.1f s of silences: %.3f s = %.3f x the silences "
-              "(goal: at most %.1f) %s\n",
-              kSilences, bench::Median(beyond), time_ratio, kTimeGoal, verdict(fast));
-  std::printf("  beyond the peer's bursts as well (not judged): %.3f s = %.3f x the silences\n",
-              bench::Median(beyond_bursts), bench::Median(beyond_bursts) / kSilences);
+  std::printf("  beyond the empty frame and the %.1f s of silences (not judged): %.3f s = %.3f x "
+              "the silences\n",
+              kSilences, bench::Median(beyond), bench::Median(beyond) / kSilences);
+  std::printf("  quorvel's own, beyond the peer's bursts as well: %.3f s = %.3f x the silences "
+              "(goal: at most %.2f) %s\n",
+              bench::Median(beyond_bursts), time_ratio, kTimeGoal, verdict(fast));
   std::printf("  memory beyond the empty frame: %.1f MiB = %.2f KiB a listed device (goal: at "
               "most %.1f) %s\n",
               bench::Median(memory) / 1024, kib_a_device, kMemoryGoalKib, verdict(lean));
