@@ -1,6 +1,7 @@
 // Building the device list window, scanning into it and ending the utility from it.
 #include "windows/list_frame.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 #include <utility>
@@ -61,7 +62,10 @@ QuorvelListFrame::QuorvelListFrame()
   column->Add(ButtonRow(logo), 0, wxEXPAND, 0);
   SetPageSizer(panel, column);
   // Made smaller than its rows need, the window would cut its buttons.
-  SetMinClientSize(column->GetMinSize());
+  least_client_size_ = column->GetMinSize();
+  SetMinClientSize(least_client_size_);
+  frame_extents_ = GetSize() - GetClientSize();
+  Bind(wxEVT_SIZE, &QuorvelListFrame::OnSize, this);
 
   if (Scan() != 0) {
     wxMessageBox(scan_failed_text, "Message", wxOK | wxCENTRE, nullptr);
@@ -104,6 +108,20 @@ int QuorvelListFrame::Scan() {
     fitted_ = true;
   }
   return 0;
+}
+
+// A window manager's frame becomes known only once the window is mapped, and the toolkit may then
+// keep the window's outer size and its least size, both set for a window without a frame: the
+// frame would come out of the list's least height, and the window could not be made right by hand.
+void QuorvelListFrame::OnSize(wxSizeEvent& event) {
+  event.Skip();
+  const wxSize frame = GetSize() - GetClientSize();
+  if (frame == frame_extents_) return;
+  frame_extents_ = frame;
+  SetMinClientSize(least_client_size_);
+  const wxSize client = GetClientSize();
+  if (client.x < least_client_size_.x || client.y < least_client_size_.y)
+    SetClientSize(std::max(client.x, least_client_size_.x), std::max(client.y, least_client_size_.y));
 }
 
 void QuorvelListFrame::RemoveUnitConfigurator(int index) {

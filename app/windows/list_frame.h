@@ -49,6 +49,9 @@ class QuorvelListFrame : public wxFrame, public UnitListWindow {
 
  private:
   wxSizer* ButtonRow(wxWindow* logo);
+  // Keeps the least client size, and the client area at least that large, whatever frame the
+  // window manager has given the window by now.
+  void OnSize(wxSizeEvent& event);
   bool AllUnitsUpToDate() const;
   // The window the opener built and adopted, while a row still holds it; none otherwise.
   UnitWindow* OpenUnitWindow(int index);
@@ -62,6 +65,9 @@ class QuorvelListFrame : public wxFrame, public UnitListWindow {
   // The window is fitted to its contents after its first scan only; later scans keep the size
   // that the user gave it. There is one list window per run.
   bool fitted_ = false;
+  // What the buttons and the list need at least, and the frame the least size last counted.
+  wxSize least_client_size_;
+  wxSize frame_extents_;
   UnitWindowOpener open_unit_window_;
   // Opening a window asks the device and processes pending events meanwhile: a second activation
   // arriving then must not open a second window for the same device.

@@ -9,6 +9,7 @@
 #include "list_fixture.h"
 #include "rmp/discovery.h"
 #include "run_command.h"
+#include "window_manager.h"
 
 namespace guitest {
 namespace {
@@ -124,6 +125,25 @@ TEST_F(ListFrameTest, CannotBeMadeSmallerThanItsButtonRowNeeds) {
     EXPECT_GE(button.GetSize().x, button.GetBestSize().x) << label;
   }
   EXPECT_TRUE(area.Contains(wxRect(List()->GetPosition(), List()->GetSize())));
+}
+
+// A window manager's frame is known only once the window is mapped: the list keeps its own least
+// height inside it, and the window cannot be made so small that it loses it.
+TEST_F(ListFrameTest, UnderAWindowManagerTheListKeepsItsLeastHeight) {
+  const WindowManager window_manager;
+  StartPeerWith(ThreeDevices());
+  BuildFrame();
+  ASSERT_TRUE(ProcessEventsUntil([&] {
+    return frame_->IsShownOnScreen() && frame_->GetSize() != frame_->GetClientSize();
+  })) << "the window manager gave the window no frame";
+  const int least = List()->GetMinSize().y;
+  EXPECT_TRUE(ProcessEventsUntil([&] { return List()->GetSize().y >= least; }))
+      << List()->GetSize().y << " of " << least;
+  ProcessPendingEvents();
+  SaveScreenshot(SCREENSHOT_DIR, "list-under-a-window-manager");
+  frame_->SetSize(50, 50);
+  ProcessPendingEvents();
+  EXPECT_GE(List()->GetSize().y, least);
 }
 
 TEST_F(ListFrameTest, ActivationOpensAWindowOnceAndThenRaisesIt) {
