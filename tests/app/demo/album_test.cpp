@@ -1,8 +1,9 @@
 // The demo's album: every configuration window of the demo LAN opened as a user opens it, and a
 // picture of each of its pages, of a page again after each choice that shows or hides a row on it
 // (the MAC address for "manual", the channel for an ad-hoc mode), of the serial pages for each
-// protocol, of its message log window and of the password dialog. scripts/demo --headless shows where the pictures are; the suite
-// keeps the album working.
+// protocol, of its message log window and of the password dialog. scripts/demo --headless shows
+// where the pictures are; the suite keeps the album working, and checks that every demo device
+// holds a configuration its pages pass.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -53,13 +54,18 @@ std::string PictureName(const std::vector<std::string>& parts) {
   return name;
 }
 
-class DemoAlbum : public ConfigWindowTest {
+class DemoLanTest : public ConfigWindowTest {
  protected:
   std::vector<json> DemoLan() const {
     std::ifstream file(DEMO_LAN_FILE);
     return json::parse(file).at("devices").get<std::vector<json>>();
   }
+  std::vector<json> ListDemoLan();
+  QuorvelConfigFrame* OpenWindowOf(const json& device, int row);
+};
 
+class DemoAlbum : public DemoLanTest {
+ protected:
   void Photograph(wxTopLevelWindow& window, const std::vector<std::string>& parts) {
     ProcessPendingEvents();
     const wxRect area = window.GetScreenRect();
@@ -150,42 +156,54 @@ class DemoAlbum : public ConfigWindowTest {
   std::vector<std::string> pictures_;
 };
 
-TEST_F(DemoAlbum, PhotographsEveryWindowOfTheDemoLan) {
+// The demo LAN listed in the list window, on the screen; answers its devices.
+std::vector<json> DemoLanTest::ListDemoLan() {
   const std::vector<json> lan = DemoLan();
   ListDevices(lan);
   list_->SetUnitWindowOpener([list = list_](int index) { OpenConfigWindow(*list, index); });
   list_->Show();
-  ASSERT_TRUE(ProcessEventsUntil([&] { return list_->IsShownOnScreen(); }));
-  Photograph(*list_, {"device list"});
+  EXPECT_TRUE(ProcessEventsUntil([&] { return list_->IsShownOnScreen(); }));
+  return lan;
+}
 
+// The configuration window of a listed device, opened as a user opens it and on the screen.
+QuorvelConfigFrame* DemoLanTest::OpenWindowOf(const json& device, int row) {
+  const std::string type = device.value("radio_type", "Dravlin");
+  const bool supported = type == "Dravlin" || type == "Zephrin" || type == "Pellaro" ||
+                         type == "Hathrin";
+  const std::string password = device.value("password", "");
+  if (!password.empty()) {
+    wxTEST_DIALOG(list_->ConfigureUnit(row),
+                  EnterPassword(password).WithScreenshot("password-dialog", AlbumDir()));
+  } else if (!supported) {
+    wxTEST_DIALOG(list_->ConfigureUnit(row),
+                  ExpectMessageBox("Unknown radio !",
+                                   "Warning: your radio type is not supported.\nOnly non radio "
+                                   "parameters can be edited.",
+                                   wxID_OK));
+  } else {
+    list_->ConfigureUnit(row);
+  }
+  QuorvelConfigFrame* window = nullptr;
+  for (wxWindow* candidate : wxTopLevelWindows)
+    if (auto* frame = dynamic_cast<QuorvelConfigFrame*>(candidate);
+        frame && frame->Device().Index() == row)
+      window = frame;
+  if (window == nullptr) return nullptr;
+  window->Move(20, 20);
+  window->Raise();
+  EXPECT_TRUE(ProcessEventsUntil([&] { return window->IsShownOnScreen(); }));
+  return window;
+}
+
+TEST_F(DemoAlbum, PhotographsEveryWindowOfTheDemoLan) {
+  const std::vector<json> lan = ListDemoLan();
+  Photograph(*list_, {"device list"});
   for (int row = 0; row < static_cast<int>(lan.size()); ++row) {
     const std::string station = QUOR_GetDeviceStationName(row);
     SCOPED_TRACE(station);
-    const std::string type = lan[static_cast<std::size_t>(row)].value("radio_type", "Dravlin");
-    const bool supported = type == "Dravlin" || type == "Zephrin" || type == "Pellaro" ||
-                           type == "Hathrin";
-    const std::string password = lan[static_cast<std::size_t>(row)].value("password", "");
-    if (!password.empty()) {
-      wxTEST_DIALOG(list_->ConfigureUnit(row),
-                    EnterPassword(password).WithScreenshot("password-dialog", AlbumDir()));
-    } else if (!supported) {
-      wxTEST_DIALOG(list_->ConfigureUnit(row),
-                    ExpectMessageBox("Unknown radio !",
-                                     "Warning: your radio type is not supported.\nOnly non radio "
-                                     "parameters can be edited.",
-                                     wxID_OK));
-    } else {
-      list_->ConfigureUnit(row);
-    }
-    QuorvelConfigFrame* window = nullptr;
-    for (wxWindow* candidate : wxTopLevelWindows)
-      if (auto* frame = dynamic_cast<QuorvelConfigFrame*>(candidate);
-          frame && frame->Device().Index() == row)
-        window = frame;
+    QuorvelConfigFrame* window = OpenWindowOf(lan[static_cast<std::size_t>(row)], row);
     ASSERT_NE(window, nullptr);
-    window->Move(20, 20);
-    window->Raise();
-    ASSERT_TRUE(ProcessEventsUntil([&] { return window->IsShownOnScreen(); }));
     PhotographPages(*window, *window->Notebook(), {station});
     Menu(*window, kShowLogWindowMenu);
     LogViewer& log = window->LogWindow();
@@ -196,6 +214,19 @@ TEST_F(DemoAlbum, PhotographsEveryWindowOfTheDemoLan) {
     window->Hide();
   }
   std::printf("%zu pictures in %s\n", pictures_.size(), AlbumDir().c_str());
+}
+
+// A newcomer's first "Update and Reset Unit" on a demo device must not fail on a field that
+// nobody touched: every device of the demo LAN holds a configuration that its pages pass.
+TEST_F(DemoLanTest, EveryWindowPassesItsChecksAsItOpens) {
+  const std::vector<json> lan = ListDemoLan();
+  for (int row = 0; row < static_cast<int>(lan.size()); ++row) {
+    SCOPED_TRACE(QUOR_GetDeviceStationName(row));
+    QuorvelConfigFrame* window = OpenWindowOf(lan[static_cast<std::size_t>(row)], row);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->Notebook()->ConfigIsValid()) << window->LogWindow().MessageLog();
+    window->Hide();
+  }
 }
 
 }  // namespace
