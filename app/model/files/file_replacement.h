@@ -6,7 +6,8 @@
 // folder that takes no new file), the content is written into the file itself, as an editor
 // saving in place does, once the disk has given room for all of it: a full disk then leaves the
 // old file as it was too. Where the file system cannot reserve room, the file is written in place
-// all the same; every failure is still reported.
+// all the same, and a copy-on-write file system needs new room for the bytes it overwrites, which
+// a reservation does not hold; every failure is still reported.
 #pragma once
 
 #include <sys/types.h>
