@@ -17,12 +17,14 @@ constexpr std::size_t kBufferSize = 64 * 1024;
 
 }  // namespace
 
-FieldReader::FieldReader(int fd) : fd_(fd) {
+FieldReader::FieldReader(int fd, std::uint64_t end) : fd_(fd) {
   const off_t at = ::lseek(fd, 0, SEEK_CUR);
   const std::optional<std::uint64_t> size = fileio::file_size(fd);
-  if (at >= 0 && size && static_cast<std::uint64_t>(at) <= *size) {
+  if (at < 0 || !size) return;
+  const std::uint64_t stop = std::min(*size, end);
+  if (static_cast<std::uint64_t>(at) <= stop) {
     position_ = static_cast<std::uint64_t>(at);
-    left_ = *size - position_;
+    left_ = stop - position_;
   }
 }
 

@@ -57,7 +57,7 @@ std::size_t wire_size(const std::optional<gate>& g) {
 
 }  // namespace
 
-int compat_read_gate(FieldReader& in, std::optional<gate>& out) {
+int compat_read_gate(FieldReader& in, std::optional<gate>& out, std::size_t& values_left) {
   out.reset();
   gate g;
   if (!in.u16(g.type)) return RMU_FILE_DAMAGED;
@@ -66,7 +66,8 @@ int compat_read_gate(FieldReader& in, std::optional<gate>& out) {
       return RMU_OK;
     case L_GATE: {
       std::uint16_t count = 0;
-      if (!in.u16(g.kind) || !in.u16(g.sub_kind) || !in.u16(count) || !in.holds(count, 2))
+      if (!in.u16(g.kind) || !in.u16(g.sub_kind) || !in.u16(count) || !in.holds(count, 2) ||
+          !take_from(values_left, count))
         return RMU_FILE_DAMAGED;
       std::vector<std::uint8_t> raw(2 * std::size_t{count});
       if (!in.whole(raw)) return RMU_FILE_DAMAGED;
@@ -88,7 +89,9 @@ int compat_read_gate(FieldReader& in, std::optional<gate>& out) {
 
 int compat_read_gate(int fd, std::optional<gate>& out) {
   FieldReader in(fd);
-  return compat_read_gate(in, out);
+  // A gate on its own is bounded by its 16-bit count alone.
+  std::size_t values_left = UINT16_MAX;
+  return compat_read_gate(in, out, values_left);
 }
 
 int compat_write_gate(int fd, const std::optional<gate>& g) {

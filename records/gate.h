@@ -35,8 +35,9 @@ struct gate {
 // Reads one gate at the descriptor's position into out (none for GATE_NULL). RMU_OK, or
 // RMU_FILE_DAMAGED when the file ends inside the gate; out is then none.
 int compat_read_gate(int fd, std::optional<gate>& out);
-// The same on a reader that already tracks the bytes left (the tree reader's).
-int compat_read_gate(FieldReader& in, std::optional<gate>& out);
+// The same on a reader that already tracks the bytes left (the tree reader's); a list's count is
+// taken from `values_left`, the values its tree may still hold, and a longer list is damaged.
+int compat_read_gate(FieldReader& in, std::optional<gate>& out, std::size_t& values_left);
 
 // Writes the gate, none as GATE_NULL. 0, or -1 when the write falls short or the list does not
 // fit its 16-bit count.

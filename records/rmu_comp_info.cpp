@@ -34,9 +34,9 @@ std::optional<rmu_comp_info> rmu_read_comp_info(int fd) {
   return parse_comp_info(raw);
 }
 
-int rmu_read_comp_info_list(int fd, std::vector<rmu_comp_info>& entries) {
+int rmu_read_comp_info_list(int fd, std::vector<rmu_comp_info>& entries, std::uint64_t end) {
   entries.clear();
-  FieldReader in(fd);
+  FieldReader in(fd, end);
   std::uint16_t count = 0;
   if (!in.u16(count) || !in.holds(count, RMU_COMP_INFO_SIZE)) return RMU_FILE_DAMAGED;
   std::vector<rmu_comp_info> read;

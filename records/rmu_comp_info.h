@@ -22,9 +22,11 @@ struct rmu_comp_info {
 
 // One entry at the descriptor's position; none when fewer than 28 bytes are left.
 std::optional<rmu_comp_info> rmu_read_comp_info(int fd);
-// The 16-bit count and that many entries, replacing entries. RMU_OK, or RMU_FILE_DAMAGED when
-// the list ends before its count says; entries is then left empty.
-int rmu_read_comp_info_list(int fd, std::vector<rmu_comp_info>& entries);
+// The 16-bit count and that many entries, replacing entries; the list to lie before offset `end`
+// (a release file's declared length). RMU_OK, or RMU_FILE_DAMAGED when the list ends before its
+// count says, in the file or at `end`; entries is then left empty.
+int rmu_read_comp_info_list(int fd, std::vector<rmu_comp_info>& entries,
+                            std::uint64_t end = UINT64_MAX);
 // 0, or -1 when the write falls short.
 int rmu_write_comp_info(int fd, const rmu_comp_info& entry);
 // The component line, then "Offset = ..., Length = ..." with both numbers in hex and decimal.

@@ -31,8 +31,9 @@ inline constexpr int RMU_TREE_OFFSET = 40;          // after the header and the 
 // An open release file; any number may be open at once.
 struct rmu_file {
   fileio::unique_fd fd;
-  int tree_offset = 0;    // RMU_TREE_OFFSET once the file passed every check of RMU_OpenFile
-  off_t list_offset = 0;  // where the entry list starts, once RMU_GetCompList has read the tree
+  std::uint32_t length = 0;  // as the header declares it; the tree and the entries lie within
+  int tree_offset = 0;       // RMU_TREE_OFFSET once the file passed every check of RMU_OpenFile
+  off_t list_offset = 0;     // where the entry list starts, once RMU_GetCompList read the tree
   std::optional<std::vector<rmu_comp_info>> entries;  // read once, by the first RMU_SeekComp
   std::optional<std::size_t> selected;                // entry chosen by the last RMU_SeekComp
   std::uint64_t stream_position = 0;                  // next record of the selected stream
@@ -45,6 +46,9 @@ struct rmu_file {
 // version 1.0 only.
 const gate& rmu_file_gate();
 
+// Every operation below that reads the file answers RMU_FILE_DAMAGED when memory runs out: a
+// crafted file is refused, never ends the program.
+
 // RMU_OK with file holding the open file, or 2 to 12 with file empty and nothing left open;
 // RMU_CANNOT_OPEN also for a path that names no regular file (a pipe, a device, a directory).
 int RMU_OpenFile(const char* path, std::unique_ptr<rmu_file>& file);
@@ -53,13 +57,15 @@ int RMU_CloseFile(std::unique_ptr<rmu_file> file);
 
 // Replaces list with the components to send for the device's components, in walk order; an
 // empty list is a success. RMU_NO_TREE for a handle that is not open, RMU_FILE_DAMAGED for a
-// damaged tree or one that selects more than RMU_MAX_COMP_LIST components (list untouched).
+// damaged tree, one that runs past the declared length or one that selects more than
+// RMU_MAX_COMP_LIST components (list untouched).
 int RMU_GetCompList(rmu_file& file, std::span<const component> device,
                     std::vector<component>& list);
 
 // Selects the stream of the last entry holding comp. RMU_NO_LIST before RMU_GetCompList,
-// RMU_FILE_DAMAGED for a damaged entry list, RMU_COMP_NOT_FOUND. A stream that lies partly or
-// wholly outside the file is selected all the same; RMU_ReadFlashData finds it cut short.
+// RMU_FILE_DAMAGED for a damaged entry list or one that runs past the declared length,
+// RMU_COMP_NOT_FOUND. A stream that lies partly or wholly outside the file is selected all the
+// same; RMU_ReadFlashData finds it cut short.
 int RMU_SeekComp(rmu_file& file, const component& comp);
 
 // Reads the selected stream's next record into rec (address, length and checksum in host
@@ -68,6 +74,6 @@ int RMU_SeekComp(rmu_file& file, const component& comp);
 // RMU_END_OF_COMP with percent 100 once the stream is exhausted.
 int RMU_ReadFlashData(rmu_file& file, const component& comp, mrec& rec, int& percent);
 
-// Checks the length field and the checksum over the words after the header, then positions the
-// file after the header. RMU_OK or RMU_FILE_DAMAGED.
+// Checks the length field and the checksum over the words after the header, keeps the length,
+// then positions the file after the header. RMU_OK or RMU_FILE_DAMAGED.
 int rmu_validate_checksum(rmu_file& file);

@@ -7,9 +7,11 @@ inline constexpr int RMU_CANNOT_OPEN = 2;
 inline constexpr int RMU_BAD_MAGIC = 3;
 inline constexpr int RMU_OLD_MAGIC = 4;
 // The checksum or the length field is wrong. The tree and entry-list readers use it too, for a
-// file whose tree or entry list ends before its fields do, nests deeper than RMU_TREE_MAX_DEPTH,
-// holds more than RMU_TREE_MAX_NODES nodes, or selects more components than a list holds: the
-// file does not hold what it claims, and callers treat every nonzero status alike.
+// file whose tree or entry list ends before its fields do or runs past the declared length, nests
+// deeper than RMU_TREE_MAX_DEPTH, holds more than RMU_TREE_MAX_NODES nodes or RMU_TREE_MAX_ITEMS
+// components and gate values, or selects more components than a list holds: the file does not
+// hold what it claims, and callers treat every nonzero status alike. So is a file whose reading
+// ran out of memory.
 inline constexpr int RMU_FILE_DAMAGED = 5;
 inline constexpr int RMU_MREC_CHECKSUM = 6;
 

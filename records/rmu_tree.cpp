@@ -13,13 +13,19 @@ namespace {
 // Node type, component count, the gate's type word and the child count.
 constexpr std::size_t MIN_NODE_SIZE = 8;
 
-// `nodes_left`: how many more nodes the tree may still announce. Children are counted when
-// their parent names them, before room is made for them.
-std::optional<rmu_node> read_node(FieldReader& in, int depth, std::size_t& nodes_left) {
+// What the rest of the tree may still announce. Children are counted when their parent names
+// them, components and gate values when their node or gate does, before room is made for them.
+struct TreeRoom {
+  std::size_t nodes;
+  std::size_t items = RMU_TREE_MAX_ITEMS;
+};
+
+std::optional<rmu_node> read_node(FieldReader& in, int depth, TreeRoom& room) {
   if (depth > RMU_TREE_MAX_DEPTH) return std::nullopt;
   rmu_node node;
   std::uint16_t comp_count = 0;
-  if (!in.u16(node.node_type) || !in.u16(comp_count) || !in.holds(comp_count, COMP_WIRE_SIZE))
+  if (!in.u16(node.node_type) || !in.u16(comp_count) || !in.holds(comp_count, COMP_WIRE_SIZE) ||
+      !take_from(room.items, comp_count))
     return std::nullopt;
   node.comps.reserve(comp_count);
   for (int i = 0; i < comp_count; ++i) {
@@ -28,13 +34,12 @@ std::optional<rmu_node> read_node(FieldReader& in, int depth, std::size_t& nodes
     node.comps.push_back(*comp);
   }
   std::uint16_t child_count = 0;
-  if (compat_read_gate(in, node.gate) != RMU_OK || !in.u16(child_count) ||
-      !in.holds(child_count, MIN_NODE_SIZE) || child_count > nodes_left)
+  if (compat_read_gate(in, node.gate, room.items) != RMU_OK || !in.u16(child_count) ||
+      !in.holds(child_count, MIN_NODE_SIZE) || !take_from(room.nodes, child_count))
     return std::nullopt;
-  nodes_left -= child_count;
   node.children.reserve(child_count);
   for (int i = 0; i < child_count; ++i) {
-    std::optional<rmu_node> child = read_node(in, depth + 1, nodes_left);
+    std::optional<rmu_node> child = read_node(in, depth + 1, room);
     if (!child) return std::nullopt;
     node.children.push_back(std::move(*child));
   }
@@ -92,14 +97,13 @@ void collect(const rmu_node& node, std::span<const component> device, std::span<
 
 }  // namespace
 
-std::optional<rmu_node> rmu_tree_read_node(int fd) {
-  FieldReader in(fd);
+std::optional<rmu_node> rmu_tree_read_node(int fd, std::uint64_t end) {
+  FieldReader in(fd, end);
   // Every node takes at least MIN_NODE_SIZE bytes of the file, the root included.
-  const std::uint64_t room = in.left() / MIN_NODE_SIZE;
-  if (room == 0) return std::nullopt;
-  std::size_t nodes_left =
-      static_cast<std::size_t>(std::min<std::uint64_t>(RMU_TREE_MAX_NODES, room)) - 1;
-  return read_node(in, 1, nodes_left);
+  const std::uint64_t fitting = in.left() / MIN_NODE_SIZE;
+  if (fitting == 0) return std::nullopt;
+  TreeRoom room{static_cast<std::size_t>(std::min<std::uint64_t>(RMU_TREE_MAX_NODES, fitting)) - 1};
+  return read_node(in, 1, room);
 }
 
 int rmu_tree_write_node(int fd, const rmu_node& node) { return write_node(fd, node, 1) ? 0 : -1; }

@@ -1,9 +1,11 @@
 // Any bytes as a configuration file, loaded into a Dravlin window's rows as Load Configuration
-// loads them, or as the row values themselves (what a device may send): a file whose lines do
-// not name their rows changes no row; every value stays terminated within its buffer, at most
-// 255 bytes, without a newline; the radio rows keep their values when the letter differs; rows
-// that a save takes (no value holds a line end) load back unchanged from the file saved; and the
-// write requests that would carry them to the device are built or refused within their buffer.
+// loads them, or as the row values themselves (what a device may send). A load is judged against
+// the file's layout read plainly here: whether the radio-type letter matches, whether every row
+// line it uses names its row (a file where one does not changes no row), and the value each row
+// then holds. Every value stays terminated within its buffer, at most 255 bytes, without a
+// newline; rows that a save takes (no value holds a line end) load back unchanged from the file
+// saved; and the write requests that would carry them to the device are built or refused within
+// their buffer.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -13,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/files/config_file_reader.h"
@@ -54,6 +57,72 @@ Loaded Load(const std::string& bytes, WindowRows& rows) {
   StoreRowLines(rows.unit, unit);
   if (loaded.matched) StoreRowLines(rows.radio, radio);
   return loaded;
+}
+
+// The file read plainly: every read takes the bytes up to its end character, which it consumes,
+// or up to the file's end; a stretch longer than 1999 bytes gives its first 1999, and from then
+// on, as once the file has ended, every read gives nothing.
+class PlainFile {
+ public:
+  explicit PlainFile(std::string_view bytes) : bytes_(bytes) {}
+
+  // The text, and whether the end character was there.
+  std::pair<std::string, bool> UpTo(char end) {
+    if (over_) return {"", false};
+    const std::size_t found = bytes_.find(end, at_);
+    const std::size_t stop = found == std::string_view::npos ? bytes_.size() : found;
+    if (stop - at_ > 1999 || found == std::string_view::npos) {
+      over_ = true;
+      return {std::string(bytes_.substr(at_, std::min<std::size_t>(stop - at_, 1999))), false};
+    }
+    std::string text(bytes_.substr(at_, stop - at_));
+    at_ = found + 1;
+    return {text, true};
+  }
+
+ private:
+  std::string_view bytes_;
+  std::size_t at_ = 0;
+  bool over_ = false;
+};
+
+struct ExpectedLoad {
+  bool matched = false;
+  bool refused = false;
+  std::vector<std::string> unit, radio;  // the values of the lines, as the rows take them
+};
+
+// Each row's line: the stretch up to the next "=", whose last line must be
+// "[interface][section][key]"; the rest of that line, less a carriage return before its newline,
+// up to a NUL and at most 255 bytes, is the value. False when a line is missing or misnamed.
+bool ReadLines(PlainFile& file, std::span<const quor_config> rows,
+               std::vector<std::string>& values) {
+  bool named = true;
+  for (const quor_config& row : rows) {
+    const auto [before, found_sign] = file.UpTo('=');
+    const std::string name = before.substr(before.rfind('\n') + 1);
+    auto [value, found_line_end] = file.UpTo('\n');
+    if (found_line_end && value.ends_with('\r')) value.pop_back();
+    const std::string wanted =
+        std::string("[") + row.interface + "][" + row.section + "][" + row.key + "]";
+    named = named && found_sign && name == wanted;
+    values.push_back(value.substr(0, std::min<std::size_t>(value.find('\0'), 255)));
+  }
+  return named;
+}
+
+// Lines 1 and 2 skipped; line 3's text after its "=" starts with the radio type's letter.
+ExpectedLoad ExpectLoad(std::string_view bytes, const WindowRows& rows) {
+  PlainFile file(bytes);
+  ExpectedLoad expected;
+  file.UpTo('\n');
+  file.UpTo('\n');
+  file.UpTo('=');
+  expected.matched = file.UpTo('\n').first.starts_with('D');
+  const bool unit_named = ReadLines(file, rows.unit, expected.unit);
+  const bool radio_named = !expected.matched || ReadLines(file, rows.radio, expected.radio);
+  expected.refused = !unit_named || !radio_named;
+  return expected;
 }
 
 // The bytes split at each NUL byte into values of the rows in turn, as a device may send them.
@@ -98,11 +167,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!from_file) {
     StoreAsValues(bytes, loaded);
   } else {
+    const ExpectedLoad expected = ExpectLoad(bytes, loaded);
     const Loaded load = Load(bytes, loaded);
-    for (const quor_config& row : loaded.unit)
-      if (load.refused && RowValue(row) != "unchanged") __builtin_trap();
-    for (const quor_config& row : loaded.radio)
-      if ((load.refused || !load.matched) && RowValue(row) != "unchanged") __builtin_trap();
+    if (load.matched != expected.matched || load.refused != expected.refused) __builtin_trap();
+    for (std::size_t i = 0; i < loaded.unit.size(); ++i)
+      if (RowValue(loaded.unit[i]) != (expected.refused ? "unchanged" : expected.unit[i]))
+        __builtin_trap();
+    for (std::size_t i = 0; i < loaded.radio.size(); ++i)
+      if (RowValue(loaded.radio[i]) !=
+          (expected.refused || !expected.matched ? "unchanged" : expected.radio[i]))
+        __builtin_trap();
   }
   for (const quor_config& row : loaded.unit) CheckValue(row, from_file);
   for (const quor_config& row : loaded.radio) CheckValue(row, from_file);

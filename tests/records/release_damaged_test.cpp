@@ -1,9 +1,23 @@
 // Damaged release files: every one ends in a nonzero status somewhere in the calling order,
 // without reading past a buffer, recursing without bound or leaking (run under ASan and UBSan).
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
 #include "release_support.h"
 
 namespace release_test {
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
 using release_fixture::Entry;
 using release_fixture::ListGate;
@@ -60,6 +74,10 @@ TEST(ReleaseDamaged, EveryFaultGivesANonzeroStatus) {
   length_outside.entries[0].length = 0xFFFFFFFF;
   Release too_many = Gated();
   too_many.tree.children[0].comps.assign(RMU_MAX_COMP_LIST, Main());
+  // One more than the bound: the root's component and gate values, the child's component and
+  // its gate's one value.
+  Release too_large = Gated();
+  std::get<ListGate>(too_large.tree.gate).values.assign(RMU_TREE_MAX_ITEMS - 2, COMP_ANY);
   Release too_deep = Gated();
   Node* deepest = &too_deep.tree.children[0];
   for (int level = 2; level <= RMU_TREE_MAX_DEPTH; ++level) {
@@ -75,9 +93,72 @@ TEST(ReleaseDamaged, EveryFaultGivesANonzeroStatus) {
       {"an entry offset outside the file", release_fixture::Build(offset_outside), RMU_SHORT_MREC},
       {"a stream length beyond the file", release_fixture::Build(length_outside), RMU_SHORT_MREC},
       {"a tree that selects 33 components", release_fixture::Build(too_many), RMU_FILE_DAMAGED},
+      {"a tree of more components and gate values than the bound",
+       release_fixture::Build(too_large), RMU_FILE_DAMAGED},
       {"a tree nested 17 levels deep", release_fixture::Build(too_deep), RMU_FILE_DAMAGED},
   };
   for (const Case& c : cases) EXPECT_EQ(RunCallingOrder(c.file), c.expected) << c.what;
+}
+
+// The whole file kept, but its header declaring only the first `declared` bytes, with their
+// checksum: what lies beyond is not the file's.
+Bytes DeclaringLength(const Bytes& whole, std::size_t declared) {
+  Bytes file(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(declared));
+  release_fixture::Seal(file);
+  file.insert(file.end(), whole.begin() + static_cast<std::ptrdiff_t>(declared), whole.end());
+  return file;
+}
+
+// The tree and the entry list are read only from the bytes that the checksum covers, however
+// much more the file holds; the streams have checksums of their own.
+TEST(ReleaseDamaged, TreeAndEntryListLieWithinTheDeclaredLength) {
+  const Release release = Gated();
+  const Bytes whole = release_fixture::Build(release);
+  const std::size_t tree_end = RMU_TREE_OFFSET + release_fixture::EncodeNode(release.tree).size();
+  const std::size_t list_end = tree_end + 2 + RMU_COMP_INFO_SIZE * release.entries.size();
+  for (std::size_t declared = RMU_TREE_OFFSET; declared <= list_end; ++declared) {
+    SCOPED_TRACE(declared);
+    const Bytes file = DeclaringLength(whole, declared);
+    std::unique_ptr<rmu_file> handle;
+    ASSERT_EQ(OpenBytes(file, handle), RMU_OK);
+    std::vector<component> list;
+    const int listed = RMU_GetCompList(*handle, Device(), list);
+    if (declared < tree_end) {
+      EXPECT_EQ(listed, RMU_FILE_DAMAGED);
+      EXPECT_TRUE(list.empty());
+    } else if (declared < list_end) {
+      ASSERT_EQ(listed, RMU_OK);
+      EXPECT_EQ(RMU_SeekComp(*handle, Boot()), RMU_FILE_DAMAGED);
+      EXPECT_FALSE(handle->entries);
+    } else {
+      EXPECT_EQ(RunCallingOrder(file), RMU_OK);
+    }
+  }
+}
+
+// A child process that may map only a little more memory than it has: the tree's room cannot be
+// made, and the reader refuses the file instead of throwing.
+TEST(ReleaseDamaged, ReadingThatRunsOutOfMemoryIsRefusedAsDamaged) {
+  if (kAddressSanitizer) GTEST_SKIP() << "that allocator ends the process when memory runs out";
+  Release wide;
+  wide.tree.children.resize(RMU_TREE_MAX_NODES - 1);  // some 7 MB of nodes in memory
+  std::unique_ptr<rmu_file> handle;
+  ASSERT_EQ(OpenBytes(release_fixture::Build(wide), handle), RMU_OK);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    long mapped_pages = 0;
+    std::ifstream("/proc/self/statm") >> mapped_pages;
+    const rlim_t headroom = 1 << 20;
+    const rlimit limit{mapped_pages * sysconf(_SC_PAGESIZE) + headroom, RLIM_INFINITY};
+    if (mapped_pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0) _exit(100);
+    std::vector<component> list;
+    _exit(RMU_GetCompList(*handle, Device(), list));
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), RMU_FILE_DAMAGED);
 }
 
 // Hand-written files, one fault each, with their length and checksum worked out by hand.

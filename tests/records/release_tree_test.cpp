@@ -180,6 +180,22 @@ TEST(TreeSize, ReaderTakesTheNodeLimitAndRefusesOneMore) {
   EXPECT_EQ(ReadTree(release_fixture::EncodeNode(beyond)), std::nullopt);
 }
 
+// Components and gate values count together, wherever in the tree they are: a root whose gate
+// and child fill the bound is read, and one component or one gate value more is refused.
+TEST(TreeSize, ReaderTakesTheComponentAndValueLimitAndRefusesOneMore) {
+  Node at_limit;
+  at_limit.comps.resize(RMU_TREE_MAX_ITEMS - 2);
+  at_limit.gate = ListGate{COMP_ANY, COMP_ANY, {COMP_ANY}};
+  at_limit.children = {Node{0, {Main()}, release_fixture::NoGate{}, {}}};
+  EXPECT_TRUE(ReadTree(release_fixture::EncodeNode(at_limit)));
+  Node one_component_more = at_limit;
+  one_component_more.children[0].comps.push_back(Boot());
+  Node one_value_more = at_limit;
+  std::get<ListGate>(one_value_more.gate).values.push_back(COMP_ANY);
+  EXPECT_EQ(ReadTree(release_fixture::EncodeNode(one_component_more)), std::nullopt);
+  EXPECT_EQ(ReadTree(release_fixture::EncodeNode(one_value_more)), std::nullopt);
+}
+
 TEST(TreeLayout, WriterRefusesMoreComponentsThanTheCountHolds) {
   fileio::unique_fd null(::open("/dev/null", O_WRONLY));
   EXPECT_EQ(rmu_tree_write_node(null.get(), NodeOf(std::vector<component>(65536))), -1);

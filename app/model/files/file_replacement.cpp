@@ -126,6 +126,10 @@ int FileCalls::Open(const char* path, int flags, mode_t mode) { return open(path
 ssize_t FileCalls::Write(int fd, const void* bytes, std::size_t size) {
   return write(fd, bytes, size);
 }
+int FileCalls::Reserve(int fd, off_t length) {
+  return fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length);
+}
+int FileCalls::Truncate(int fd, off_t length) { return ftruncate(fd, length); }
 int FileCalls::Sync(int fd) { return fsync(fd); }
 int FileCalls::Close(int fd) { return close(fd); }
 int FileCalls::Rename(const char* from, const char* to) { return rename(from, to); }
@@ -201,13 +205,22 @@ bool FileReplacement::Commit() {
   return WriteInPlace();
 }
 
+// The old content stays until the room for the new one is there: then it is overwritten from the
+// start and cut to the new length.
 bool FileReplacement::WriteInPlace() {
   const int fd = calls_.Open(target_.c_str(),
-                             O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                             kNewFileMode);
+                             O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kNewFileMode);
   if (fd < 0) return false;
-  const bool written = WriteAll(fd) && calls_.Sync(fd) == 0;
+  const auto length = static_cast<off_t>(text_.size());
+  const bool written = Reserved(fd, length) && WriteAll(fd) &&
+                       calls_.Truncate(fd, length) == 0 && calls_.Sync(fd) == 0;
   return calls_.Close(fd) == 0 && written;
+}
+
+// A file system that cannot reserve room (EOPNOTSUPP) is written without, as before; refusing it
+// would refuse saves that work. Nothing needs room for an empty content.
+bool FileReplacement::Reserved(int fd, off_t length) {
+  return length == 0 || calls_.Reserve(fd, length) == 0 || errno == EOPNOTSUPP;
 }
 
 void FileReplacement::Discard() {

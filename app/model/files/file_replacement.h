@@ -4,7 +4,10 @@
 // Where a replacement would lose something (a second hard link, an owner, a group, permission
 // bits, an access-control list or another extended attribute the new file cannot be given, or a
 // folder that takes no new file), the content is written into the file itself, as an editor
-// saving in place does, and every failure is still reported.
+// saving in place does, once the disk has given room for all of it: a full disk then leaves the
+// old file as it was too. Where the file system cannot reserve room, the file is written in place
+// all the same, and a copy-on-write file system needs new room for the bytes it overwrites, which
+// a reservation does not hold; every failure is still reported.
 #pragma once
 
 #include <sys/types.h>
@@ -20,6 +23,11 @@ class FileCalls {
   virtual ~FileCalls() = default;
   virtual int Open(const char* path, int flags, mode_t mode);
   virtual ssize_t Write(int fd, const void* bytes, std::size_t size);
+  // Room on the disk for the file's first `length` bytes, its size unchanged (fallocate with
+  // FALLOC_FL_KEEP_SIZE; never glibc's posix_fallocate, which writes into the file where the
+  // file system cannot reserve).
+  virtual int Reserve(int fd, off_t length);
+  virtual int Truncate(int fd, off_t length);
   virtual int Sync(int fd);
   virtual int Close(int fd);
   virtual int Rename(const char* from, const char* to);
@@ -45,14 +53,16 @@ class FileReplacement {
   bool Write(std::string_view bytes);
   // Writes everything out. Beside the file: every write, the flush to the disk and the close of
   // the temporary file, then the rename over the target; a rename that fails writes in place
-  // instead. In place: every write, the flush and the close. True only when all of it succeeded;
-  // a failure before the rename leaves the target as it was.
+  // instead. In place: the room for the content, every write from the start of the file, the cut
+  // to the content's length, the flush and the close. True only when all of it succeeded; a
+  // failure before the rename, or before the first write in place, leaves the target as it was.
   bool Commit();
 
  private:
   bool CreateTemporary(const std::string& folder, const std::string& name);
   bool WriteAll(int fd);
   bool WriteInPlace();
+  bool Reserved(int fd, off_t length);
   void Discard();
 
   FileCalls& calls_;

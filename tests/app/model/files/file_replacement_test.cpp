@@ -8,7 +8,9 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -157,10 +159,11 @@ TEST(FileReplacement, NothingOpensForAFolderAPipeOrAMissingFolder) {
 // writes at most `longest_write` bytes per call, so that the content takes several writes.
 class FailingCalls : public FileCalls {
  public:
-  enum class Call { open, write, sync, close, rename };
+  enum class Call { open, write, reserve, truncate, sync, close, rename };
   struct Failure {
     Call call;
     int nth;
+    int error = 0;  // errno; 0 for the call's usual one
   };
   FailingCalls(Call call, int nth, std::size_t longest_write = 1 << 20, ssize_t answer = -1)
       : FailingCalls({{call, nth}}, longest_write, answer) {}
@@ -174,6 +177,12 @@ class FailingCalls : public FileCalls {
   ssize_t Write(int fd, const void* bytes, std::size_t size) override {
     if (Fails(Call::write)) return answer_;
     return FileCalls::Write(fd, bytes, std::min(size, longest_write_));
+  }
+  int Reserve(int fd, off_t length) override {
+    return Fails(Call::reserve) ? -1 : FileCalls::Reserve(fd, length);
+  }
+  int Truncate(int fd, off_t length) override {
+    return Fails(Call::truncate) ? -1 : FileCalls::Truncate(fd, length);
   }
   int Sync(int fd) override { return Fails(Call::sync) ? -1 : FileCalls::Sync(fd); }
   int Close(int fd) override {
@@ -190,7 +199,7 @@ class FailingCalls : public FileCalls {
     const int seen = ++seen_[static_cast<std::size_t>(call)];
     for (const Failure& failure : failures_)
       if (failure.call == call && failure.nth == seen) {
-        errno = call == Call::open ? EACCES : ENOSPC;
+        errno = failure.error != 0 ? failure.error : call == Call::open ? EACCES : ENOSPC;
         return true;
       }
     return false;
@@ -199,7 +208,7 @@ class FailingCalls : public FileCalls {
   std::vector<Failure> failures_;
   std::size_t longest_write_;
   ssize_t answer_;
-  std::array<int, 5> seen_{};
+  std::array<int, 7> seen_{};
 };
 
 TEST(FileReplacement, AnyFailedCallLeavesTheOldFileAsItWasAndNoTemporaryFile) {
@@ -249,6 +258,89 @@ TEST(FileReplacement, WhereNoTemporaryFileCanTakeTheFilesPlaceTheTextIsWrittenIn
     }
     EXPECT_EQ(folder.Names(), std::set<std::string>{"saved.cfg"});
   }
+}
+
+// In place, the disk first gives room for the whole content; a full disk refuses it and the old
+// file stays whole. A file system that cannot reserve room is written as before.
+TEST(FileReplacement, InPlaceTheOldFileIsOverwrittenOnlyOnceRoomForTheContentIsThere) {
+  using Call = FailingCalls::Call;
+  const std::string old_content = "an old content, longer than the new one, ";
+  const std::string content(25, 'n');
+  const struct {
+    const char* name;
+    FailingCalls calls;
+    bool saved;
+    std::optional<std::string> after;  // none where a failed save promises neither content
+  } cases[] = {
+      {"a full disk: no room, and the second write would fail",
+       {{{Call::open, 1}, {Call::reserve, 1}, {Call::write, 2}}, 5},
+       false,
+       old_content},
+      {"a file system that cannot reserve room",
+       {{{Call::open, 1}, {Call::reserve, 1, EOPNOTSUPP}}},
+       true,
+       content},
+      {"the content in short writes over a longer old one", {Call::open, 1, 5}, true, content},
+      {"the cut to the new length fails", {{{Call::open, 1}, {Call::truncate, 1}}}, false, {}},
+  };
+  for (auto c : cases) {
+    SCOPED_TRACE(c.name);
+    const Folder folder;
+    folder.Write("saved.cfg", old_content);
+    EXPECT_EQ(Save(folder.File("saved.cfg"), content, c.calls), c.saved);
+    if (c.after) {
+      EXPECT_EQ(folder.Read("saved.cfg"), *c.after);
+    }
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"saved.cfg"});
+  }
+}
+
+// In a mount namespace of its own: a file system of two pages, one taken by another file and one
+// by the saved file, which has a second name, so that it is written in place. What differs from
+// the expected goes into the report; 77 where no such file system can be made.
+int SaveOnAFullFileSystem(const Folder& folder, int report) {
+  auto say = [&](const std::string& text) { return write(report, text.data(), text.size()); };
+  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      mount("tmpfs", folder.File("").c_str(), "tmpfs", 0, "size=8k") != 0) {
+    say(std::string("no private file system here: ") + std::strerror(errno));
+    return 77;
+  }
+  const std::string old_content(1000, 'o'), content(6000, 'n');
+  folder.Write("other.cfg", std::string(4096, 'x'));
+  folder.Write("old.cfg", old_content);
+  if (link(folder.File("old.cfg").c_str(), folder.File("second name.cfg").c_str()) != 0)
+    say("no second name; ");
+  if (Save(folder.File("old.cfg"), content)) say("saved on a full disk; ");
+  for (const char* name : {"old.cfg", "second name.cfg"})
+    if (folder.Read(name) != old_content)
+      say(std::string(name) + " holds " + std::to_string(folder.Read(name).size()) + " bytes; ");
+  unlink(folder.File("other.cfg").c_str());
+  if (!Save(folder.File("old.cfg"), content)) say("not saved with room; ");
+  if (folder.Read("second name.cfg") != content) say("the second name does not see it; ");
+  return 0;
+}
+
+TEST(FileReplacement, AFullFileSystemLeavesAFileWrittenInPlaceWhole) {
+  const Folder folder;
+  int report[2];
+  ASSERT_EQ(pipe(report), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(report[0]);
+    _exit(SaveOnAFullFileSystem(folder, report[1]));
+  }
+  close(report[1]);
+  std::string said;
+  std::array<char, 256> part;
+  for (ssize_t n; (n = read(report[0], part.data(), part.size())) > 0;) said.append(part.data(), n);
+  close(report[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << said;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(said, "");
 }
 
 TEST(FileReplacement, AHardLinkedFileIsWrittenInPlaceSoThatEveryNameSeesTheNewContent) {
